@@ -1,0 +1,103 @@
+#include "engine/core/Database.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, place, *real);
+    return sqlite3_bind_int64(statement, place, std::get<std::int64_t>(value));
+}
+
+Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return std::int64_t{sqlite3_column_int64(statement, column)};
+    }
+}
+
+} // namespace
+
+Database::Database(const std::string& path) : m_Path(path) {
+    try {
+        Open();
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage() || !Files::Rename(path, path + ".bad"))
+            throw;
+        Log::Error("{}; it is kept as {}.bad", error.what(), path);
+        Open();
+    }
+}
+
+Database::~Database() {
+    Close();
+}
+
+void Database::Open() {
+    try {
+        Check(sqlite3_open(m_Path.c_str(), &m_Connection));
+        if (Run("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}})
+            throw DatabaseError(m_Path + " is damaged", true);
+        // One sync a commit, where the default journal needs several.
+        Run("PRAGMA journal_mode = WAL");
+    } catch (const DatabaseError&) {
+        Close();
+        throw;
+    }
+}
+
+void Database::Close() {
+    sqlite3_close(std::exchange(m_Connection, nullptr));
+}
+
+std::vector<Database::Row> Database::Run(const char* statement, const Row& values) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(m_Connection, statement, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> cleanUp(prepared, sqlite3_finalize);
+    for (size_t i = 0; i < values.size(); ++i)
+        Check(Bind(prepared, static_cast<int>(i) + 1, values[i]));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column)
+            row.push_back(ReadColumn(prepared, column));
+    }
+    Check(result);
+    return rows;
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_Connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw DatabaseError(m_Path + ": " + sqlite3_errmsg(m_Connection),
+                            result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_Number >= 0)
+            close(m_Number);
+    }
+
+    operator int() const { return m_Number; }
+
+private:
+    int m_Number;
+};
+
+bool WriteAndSync(const Descriptor& file, std::string_view contents) {
+    while (file >= 0 && !contents.empty()) {
+        const ssize_t written = write(file, contents.data(), contents.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        contents.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return file >= 0 && fsync(file) == 0;
+}
+
+} // namespace
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    std::string contents;
+    std::array<char, 16384> chunk{};
+    for (;;) {
+        const ssize_t count = read(file, chunk.data(), chunk.size());
+        if (count == 0)
+            return contents;
+        if (count > 0)
+            contents.append(chunk.data(), static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+void Write(const std::string& path, std::string_view contents) {
+    fs::create_directories(fs::absolute(path).parent_path());
+    const std::string temporary = path + ".tmp";
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (WriteAndSync(file, contents) && Rename(temporary, path))
+        return;
+    const int reason = errno;
+    Remove(temporary);
+    throw std::system_error(reason, std::generic_category(), "cannot write " + path);
+}
+
+bool Remove(const std::string& path) {
+    return unlink(path.c_str()) == 0;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().lexically_relative(folder));
+    std::ranges::sort(names);
+    return names;
+}
+
+} // namespace engine::Files

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole files. Paths and contents are plain strings, the contents any bytes.
+namespace engine::Files {
+
+bool Exists(const std::string& path);
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::string& path);
+/// Writes a temporary file, syncs it and renames it, so the path always holds the old contents or the new.
+/// Makes missing folders. Throws std::system_error.
+void Write(const std::string& path, std::string_view contents);
+/// These answer whether they did it.
+bool Remove(const std::string& path);
+bool Rename(const std::string& from, const std::string& to);
+/// The files below a folder, at any depth, relative to it and sorted.
+std::vector<std::string> List(const std::string& folder);
+
+} // namespace engine::Files

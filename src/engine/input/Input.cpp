@@ -1,0 +1,88 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Screen.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr float SWIPE_LENGTH = 400;
+
+bool IsOver(const Touch& touch) {
+    return touch.phase == TouchPhase::ENDED || touch.phase == TouchPhase::CANCELLED;
+}
+
+} // namespace
+
+void Input::Press(Vec2 position, int finger, bool reachesUi) {
+    auto& input = Get<Input>();
+    if (input.m_FingerDown && !input.m_MultiTouch)
+        return;
+    if (input.m_FingerDown)
+        Release(input.m_FingerPosition, *input.m_FingerDown);
+    input.m_FingerDown = finger;
+    input.m_FingerReachesUi = reachesUi;
+    input.m_FingerPosition = position;
+    input.m_Waiting.push_back({TouchPhase::BEGAN, position, reachesUi});
+}
+
+void Input::Move(Vec2 position, int finger) {
+    auto& input = Get<Input>();
+    input.m_Pointer = position;
+    if (input.m_FingerDown != finger)
+        return;
+    input.m_FingerPosition = position;
+    if (!input.m_Waiting.empty() && input.m_Waiting.back().phase == TouchPhase::MOVED)
+        input.m_Waiting.pop_back();
+    input.m_Waiting.push_back({TouchPhase::MOVED, position, input.m_FingerReachesUi});
+}
+
+void Input::Release(Vec2 position, int finger) {
+    auto& input = Get<Input>();
+    if (input.m_FingerDown != finger)
+        return;
+    input.m_FingerDown.reset();
+    input.m_Waiting.push_back({TouchPhase::ENDED, position, input.m_FingerReachesUi});
+}
+
+void Input::Swipe(Vec2 direction, int finger) {
+    const Vec2 start = Screen::Size() / 2.0f;
+    Press(start, finger, false);
+    Move(start + direction * SWIPE_LENGTH, finger);
+    Release(start + direction * SWIPE_LENGTH, finger);
+}
+
+bool Input::IsIdle() {
+    const auto& input = Get<Input>();
+    return !input.m_Touch && input.m_Waiting.empty() && input.m_BacksWaiting == 0;
+}
+
+void Input::OnFrame() {
+    m_Wheel = std::exchange(m_WheelWaiting, 0.0f);
+    m_Back = m_BacksWaiting > 0;
+    m_BacksWaiting -= m_Back ? 1 : 0;
+
+    if (!m_Waiting.empty()) {
+        m_Touch = m_Waiting.front();
+        m_Waiting.erase(m_Waiting.begin());
+        if (m_Touch->reachesUi)
+            m_Pointer = m_Touch->position;
+    } else if (m_Touch && IsOver(*m_Touch)) {
+        m_Touch.reset();
+    } else if (m_Touch) {
+        m_Touch->phase = TouchPhase::STATIONARY;
+    }
+}
+
+void Input::OnPause(bool paused) {
+    if (!paused)
+        return;
+    m_Waiting.clear();
+    m_FingerDown.reset();
+    m_BacksWaiting = 0;
+    if (m_Touch && !IsOver(*m_Touch))
+        m_Waiting.push_back({TouchPhase::CANCELLED, m_Touch->position, m_Touch->reachesUi});
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/math/Math.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELLED };
+
+struct Touch {
+    TouchPhase phase = TouchPhase::BEGAN;
+    /// In `Screen` space.
+    Vec2 position{0};
+    /// False for a touch made by a key: no button sees it.
+    bool reachesUi = true;
+};
+
+/// The one finger, the back key and the wheel, as they stand for the whole of a frame.
+class Input final : public Service {
+public:
+    // For the game
+
+    /// Nothing while no finger is down. A touch is seen to begin on one frame and to end on a later one.
+    static const std::optional<Touch>& GetTouch() { return Get<Input>().m_Touch; }
+    /// True for one frame.
+    static bool BackPressed() { return Get<Input>().m_Back; }
+    /// Notches turned this frame, away from the player above 0.
+    static float Wheel() { return Get<Input>().m_Wheel; }
+    /// Where the mouse or the finger was last seen.
+    static Vec2 Pointer() { return Get<Input>().m_Pointer; }
+
+    /// With multi-touch, a second finger ends the first one's touch and begins its own; without, it is ignored.
+    static void SetMultiTouch(bool enabled) { Get<Input>().m_MultiTouch = enabled; }
+    static bool IsMultiTouch() { return Get<Input>().m_MultiTouch; }
+
+    // For the host. What it reports between two frames is played out over as many frames as it takes.
+
+    static void Press(Vec2 position, int finger = 0, bool reachesUi = true);
+    static void Move(Vec2 position, int finger = 0);
+    static void Release(Vec2 position, int finger = 0);
+    /// A whole stroke that no button sees, from the middle of the screen along a unit `direction`.
+    static void Swipe(Vec2 direction, int finger = 0);
+    static void PressBack() { ++Get<Input>().m_BacksWaiting; }
+    static void TurnWheel(float notches) { Get<Input>().m_WheelWaiting += notches; }
+    /// No finger is down and nothing reported is still to be played out.
+    static bool IsIdle();
+
+private:
+    void OnFrame() override;
+    /// Leaving cancels a held touch.
+    void OnPause(bool paused) override;
+
+    std::optional<Touch> m_Touch;
+    std::vector<Touch> m_Waiting;
+    std::optional<int> m_FingerDown;
+    bool m_FingerReachesUi = true;
+    Vec2 m_FingerPosition{0};
+    Vec2 m_Pointer{0};
+    float m_Wheel = 0;
+    float m_WheelWaiting = 0;
+    int m_BacksWaiting = 0;
+    bool m_Back = false;
+    bool m_MultiTouch = true;
+};
+
+} // namespace engine
