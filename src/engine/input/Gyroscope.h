@@ -1,15 +1,28 @@
 #pragma once
 
+#include "engine/core/Service.h"
 #include "engine/math/Math.h"
 
-/// The device's gyroscope. A desktop lies still.
-namespace engine::Gyroscope {
+namespace engine {
 
-inline void SetEnabled(bool /*enabled*/) {}
+/// The device's gyroscope, as the host reports it. A desktop lies still.
+class Gyroscope final : public Service {
+public:
+    /// Empty on a device that has none.
+    static Ref<Gyroscope> OfDevice() { return Get<Gyroscope>().m_Fitted ? &Get<Gyroscope>() : nullptr; }
 
-/// Radians a second about each axis.
-inline Vec3 RotationRate() {
-    return Vec3(0);
-}
+    void SetEnabled(bool enabled) { m_Enabled = enabled && m_Working; }
+    bool IsEnabled() const { return m_Enabled; }
+    /// Radians a second about each axis.
+    Vec3 RotationRate() const { return m_Enabled ? m_Rate : Vec3(0); }
 
-} // namespace engine::Gyroscope
+    // For the host
+    bool m_Fitted = true;
+    bool m_Working = true;
+    Vec3 m_Rate{0};
+
+private:
+    bool m_Enabled = false;
+};
+
+} // namespace engine
