@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Glyph;
+struct Icon;
+
+enum class FontWeight { SEMI_BOLD, BOLD, BLACK };
+enum class Align { LEFT, CENTRE, RIGHT };
+enum class VerticalAlign { TOP, MIDDLE, BOTTOM };
+
+struct TextStyle {
+    /// The font's em; capitals are about two thirds of it.
+    float size = 32;
+    FontWeight weight = FontWeight::BLACK;
+    Align align = Align::CENTRE;
+    VerticalAlign verticalAlign = VerticalAlign::MIDDLE;
+    bool wrap = false;
+    /// Makes the letters smaller until the text fits its box.
+    bool shrink = true;
+    /// Both as parts of the size.
+    float lineHeight = 1.15f;
+    float letterSpacing = 0;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// A text broken into lines and placed in a box. Laying out again reuses the memory.
+class TextLayout {
+public:
+    /// A letter, or an icon that stands in the line.
+    struct Mark {
+        const Glyph* glyph = nullptr;
+        const Icon* icon = nullptr;
+        /// Where it starts, on the baseline.
+        Vec2 position{0};
+        /// In ems.
+        float advance = 0;
+        char32_t character = 0;
+    };
+
+    /// An icon's side, in ems.
+    static constexpr float ICON_SIZE = 1.05f;
+
+    /// A box without an area only gives the point that the text is aligned to.
+    void LayOut(std::string_view text, const TextStyle& style, const Rect& box);
+
+    const std::vector<Mark>& Marks() const { return m_Marks; }
+    int LineCount() const { return static_cast<int>(m_Lines.size()); }
+    /// After shrinking.
+    float FontSize() const { return m_FontSize; }
+    float CapHeight() const { return m_CapHeight * m_FontSize; }
+    Vec2 Size() const { return m_Extent * m_FontSize; }
+
+private:
+    struct Line {
+        size_t first, end;
+        float width;
+    };
+
+    void Parse(std::string_view text, const TextStyle& style);
+    void BreakLines(float maxWidth, float lineHeight);
+    void Place(const TextStyle& style, const Rect& box);
+
+    std::vector<Mark> m_Marks;
+    std::vector<Line> m_Lines;
+    float m_FontSize = 0;
+    // In ems.
+    float m_CapHeight = 0;
+    Vec2 m_Extent{0};
+};
+
+} // namespace engine
