@@ -1,0 +1,56 @@
+#include "engine/render/model/NodeComponents.h"
+
+#include "engine/core/BoxCollider.h"
+#include "engine/core/Object.h"
+#include "engine/effects/EffectReader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+Attachment ReadCollider(const Json& node, const ModelScope& scope) {
+    const std::string text = "scale=" + node["collider"].get<std::string>();
+    return [box = Pose().With(ModelLine(text, 0, scope))](Object& object) {
+        auto& collider = object.Add<BoxCollider>();
+        collider.m_Size = box.scale;
+        collider.m_Centre = box.position;
+    };
+}
+
+Attachment ReadParticles(const Json& node, const ModelScope& scope) {
+    return [settings = ReadParticleSettings(node["particles"], scope)](Object& object) {
+        object.Add<ParticleSystem>().m_Settings = settings;
+    };
+}
+
+Attachment ReadTrail(const Json& node, const ModelScope& scope) {
+    return [settings = ReadTrailSettings(node["trail"], scope)](Object& object) {
+        object.Add<Trail>().m_Settings = settings;
+    };
+}
+
+struct ComponentKind {
+    std::string_view key;
+    Attachment (*read)(const Json& node, const ModelScope& scope);
+};
+
+constexpr ComponentKind KINDS[] = {
+    {"collider", ReadCollider},
+    {"particles", ReadParticles},
+    {"trail", ReadTrail},
+};
+
+} // namespace
+
+bool IsComponentKey(std::string_view key) {
+    return key == "play" || std::ranges::count(KINDS, key, &ComponentKind::key) > 0;
+}
+
+void ReadComponents(const Json& node, const ModelScope& scope, std::vector<Attachment>& attachments) {
+    for (const ComponentKind& kind : KINDS)
+        if (node.contains(kind.key))
+            attachments.push_back(kind.read(node, scope));
+}
+
+} // namespace engine
