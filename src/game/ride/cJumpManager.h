@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "game/course/cShuffleBag.h"
 #include "game/flow/cAudioManager.h"
+#include "game/flow/cCameraManager.h"
 #include "game/ride/cRunData.h"
 #include "ui/cPage.h"
 #include "ui/cSpeedString.h"
@@ -14,7 +15,6 @@
 #include <string_view>
 
 class cAngleMeter;
-class cCameraManager;
 class cInGameItemCollect;
 class cRampAnimator;
 class cRampGeneration;
@@ -169,6 +169,7 @@ private:
     void UpdateGlowTiles();
     /// Counts the step's timer down, and says whether it has run out.
     bool CountDown();
+    float StepProgress(float duration) const { return duration > 0 ? 1 - m_Timer / duration : 1; }
     void Fail(cRunData::eDeathType deathType);
     static bool IsTutorialPending();
 
@@ -209,6 +210,7 @@ private:
     eSwipeDirection IsValidTrickSwipeInput();
     void LoadTexts();
     void ClearFeedback();
+    void PutAwaySwipeHint();
     void SetPopupText(const std::string& text, int score = 0);
     void UpdateScoreDelay();
     void ShowReminderText(bool active, const std::string& message = {});
@@ -233,7 +235,7 @@ private:
     void UpdateSFX();
     void SetupCamera();
     void AdjustCameraToState(JumpStage step);
-    void ReturnCameraToDefault(float time, const engine::Object& fromAnchor);
+    void BlendCamera(cCameraManager::eCameraState view, float time, const engine::Object& fromAnchor);
     void ZoomInOnLanding();
 
     engine::Ref<cRampGeneration> m_RampGen;
@@ -243,6 +245,8 @@ private:
     bool m_StartedRamping = false;
     engine::Vec2 m_TrickSwipeStart{0};
     engine::Vec2 m_TrickSwipeEnd{0};
+    /// The finger that is down has been seen, and its start noted.
+    bool m_bTouchSeen = false;
     bool m_bAnglingSuccesful = false;
     /// The meter's reading at the landing tap.
     int m_nAnglingRating = NOT_RATED;

@@ -206,12 +206,14 @@ private:
     bool IsOnRail() const { return m_CurrentBasicPlayerTile == eBasicTileType::GRIND_RAIL; }
     bool IsOnGround() const { return m_TargetPlayerPosition.y == m_fPlayerGroundPosition_Y; }
 
-    // Tiles: cPlayerController_Tiles.cpp. Those that answer say whether the rider got on.
+    // Tiles: cPlayerController_Tiles.cpp
     void LeavePreviousTile();
+    /// False when the rider met a rail or a ramp the wrong way.
     bool ReactToTile();
     void CrossWalkableTile();
+    bool IsRidingAlongPiece() const;
     bool RideRail();
-    bool MountRail(bool runsRight);
+    bool MountRail();
     void StartGrinding();
     void StopGrinding();
     void JumpOffRail();
@@ -219,7 +221,8 @@ private:
     void TakeStepdown();
     void Launch(const engine::Curve& curve, float height, float length);
     void StartHeightProfile(const engine::Curve& curve, float height, float length);
-    void FollowHeightProfile();
+    /// True once the rider has come to its end.
+    bool FollowHeightProfile(engine::Vec3 position);
     void Land();
     bool CanCrash() const { return m_bObstacleCollisionsEnabled && m_PlayerState == ePlayerState::PLAYING; }
     void PlayCrash();

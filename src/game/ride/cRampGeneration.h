@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Template.h"
-#include "engine/math/Color.h"
 #include "game/course/TileTypes.h"
 #include "game/course/eEnvironmentThemes.h"
 
@@ -37,19 +36,12 @@ public:
         void Reset();
 
     private:
-        static constexpr engine::Color m_OriginalTopColor = engine::Color::FromBytes(5, 24, 28);
-        static constexpr engine::Color m_OriginalBottomColor = engine::Color::FromBytes(10, 53, 61);
-        static constexpr engine::Color m_HighlightedTopColor = engine::Color::FromBytes(0, 91, 110);
-        static constexpr engine::Color m_HighlightedBottomColor = engine::Color::FromBytes(99, 255, 242);
-
         engine::Ref<engine::Object> m_Tile;
         engine::Ref<engine::MeshRenderer> m_UpdatingRenderer;
         int m_nPositionX = 0;
         bool m_bLit = false;
         /// The blend towards the highlight, 0 to 1.
         float m_fUpdatingRenderersTimer = 0;
-        int m_TopColorId;
-        int m_BottomColorId;
     };
 
     static constexpr const char* m_TileHolderName = "Tile Holder";
