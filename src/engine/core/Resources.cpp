@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 void Resources::Register(const std::string& path, Template::Factory factory) {
@@ -24,6 +26,10 @@ std::vector<std::string> Resources::Paths() {
     for (const auto& [path, recipe] : Get<Resources>().m_Templates)
         paths.push_back(path);
     return paths;
+}
+
+void Resources::ReleaseUnusedMemory() {
+    malloc_trim(0);
 }
 
 } // namespace engine

@@ -17,6 +17,8 @@ public:
     static bool Has(std::string_view path);
     /// Sorted.
     static std::vector<std::string> Paths();
+    /// Gives the memory of destroyed objects back to the system. It can take a few milliseconds.
+    static void ReleaseUnusedMemory();
 
 private:
     std::map<std::string, Template, std::less<>> m_Templates;

@@ -67,7 +67,7 @@ public:
     void StartStateAfterAds(std::string_view adsLocation, eState followOnState);
     /// Enters a state behind the flash page.
     void TransitionToState(eState nextState);
-    /// Frees the assets that nothing uses any more. A running flash lasts until that is done.
+    /// Has the next flash give back the memory of what was destroyed, and last until that is done.
     void Cleanup();
     void InvokedContinueForGems();
 
@@ -118,7 +118,6 @@ private:
     void UpdateMessageWait();
     void UpdateTransition();
     void FinishTransition();
-    bool IsRideInterruptible() const;
 
     // Entries on the title's side: cGameManager_Title.cpp.
     void EnterTitleScreen(eState previousState);

@@ -1,0 +1,134 @@
+#include "scenes/FlowScene.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "framework/ui/cUIBackButtonManager.h"
+#include "game/flow/cAudioManager.h"
+#include "game/flow/cCameraManager.h"
+#include "game/flow/cDifficultyManager.h"
+#include "game/flow/cGameManager.h"
+#include "game/flow/cGameStartManager.h"
+#include "game/flow/cInputManager.h"
+#include "game/flow/cMasterManager.h"
+#include "game/flow/cTweakablesManager.h"
+#include "scenes/RiderModels.h"
+
+using namespace engine;
+using eSound = cAudioManager::eSound;
+
+namespace {
+
+/// The place in the roster of the rider that the premium tutorial lends.
+constexpr int FIRST_PREMIUM_OFFER = 32;
+
+/// Far below the course and the jump, so that neither camera sees the other's world and no ray strays into it.
+constexpr Vec3 TITLE_ORIGIN{0, -400, 0};
+
+constexpr std::array INTERFACE_SOUNDS{
+    eSound::BUTTON_PRESS,   eSound::LOCKERS_CHARACTER_UNLOCKED, eSound::FREE_GIFT_OPEN,  eSound::SNOWBOARD_EQUIP,
+    eSound::INSERT_TAPE,    eSound::CHARACTER_SCROLL,           eSound::NOT_ENOUGH_GEMS, eSound::GEM_EARNED,
+    eSound::LOCKERS_FAILED, eSound::SCORE_COUNT_UP_LOOP,        eSound::TV_FLICKER,      eSound::HIT_PLAY,
+};
+
+template <class Enum, class Visit>
+void ForEachMember(Visit visit) {
+    for (int value = 0; value < static_cast<int>(Enum::COUNT); ++value)
+        visit(static_cast<Enum>(value), LowerEnumName(static_cast<Enum>(value)));
+}
+
+/// Every clip is named after its member, and is mixed to be played at full volume.
+void ListClips(cAudioManager& audio) {
+    ForEachMember<eSound>([&](eSound sound, const std::string& name) {
+        if (sound == eSound::UNUSED_6)
+            return;
+        audio.m_SoundsList.push_back({.name = name,
+                                      .sound = sound,
+                                      .filePath = name,
+                                      .looped = AudioClip::Load(name).Loops(),
+                                      .UISound = std::ranges::count(INTERFACE_SOUNDS, sound) > 0});
+    });
+    ForEachMember<cAudioManager::eMusic>([&](cAudioManager::eMusic music, const std::string& name) {
+        audio.m_MusicList.push_back({name, music, name, AudioClip::Load(name).Loops()});
+    });
+    ForEachMember<cAudioManager::eAmbient>([&](cAudioManager::eAmbient ambient, const std::string& name) {
+        if (ambient != cAudioManager::eAmbient::TRICK_WIND)
+            audio.m_AmbientList.push_back({name, ambient, name});
+    });
+}
+
+void AddGiftBox(cGameStartManager& title, Vec3 position) {
+    Object& gift = title.GetObject().AddChild("FreeGift");
+    gift.SetLocalPosition(position);
+    AddModel(gift, "props/title/gift_box");
+
+    // Larger than the box, for a finger.
+    auto& collider = gift.Add<BoxCollider>();
+    collider.m_Size = Vec3(1.1f);
+    collider.m_Centre = {0, 0.5f, 0};
+    title.m_FreeGiftSpawn = gift;
+    title.m_FreeGiftCollider = collider;
+}
+
+} // namespace
+
+void BuildHub() {
+    Object::Create("MasterManager").Add<cMasterManager>();
+}
+
+void BuildGameFlow() {
+    Object::Create("TweakablesManager").Add<cTweakablesManager>().m_FirstPremiumUnlockIndex = FIRST_PREMIUM_OFFER;
+    TuneDifficulty(Object::Create("DifficultyManager").Add<cDifficultyManager>());
+
+    Object& game = Object::Create("GameManager");
+    Object& listener = game.AddChild("AudioListener");
+    listener.Add<AudioListener>();
+    game.Add<cGameManager>().m_AudioListener = listener;
+
+    Object::Create("InputManager").Add<cInputManager>();
+    Object::Create("BackButtonManager").Add<Vantor::UI::cUIBackButtonManager>();
+
+    auto& audio = Object::Create("AudioManager").Add<cAudioManager>();
+    // The listener rides with the player and is hidden with the course; the sound must go on.
+    audio.m_AutoAttachToAudioListener = false;
+    ListClips(audio);
+}
+
+void BuildGameCamera() {
+    Object& object = Object::Create("GameCamera");
+    object.SetTag(Camera::MAIN_TAG);
+    object.SetRotation(LookRotation({-1, -1, -1}));
+    object.Add<Camera>();
+
+    // The rider is a little above the middle, and the rows of tiles come and go just out of sight.
+    auto& camera = object.Add<cCameraManager>();
+    camera.m_Offset = {11.5f, 9.3f, 11.5f};
+    camera.m_OrthoSize = 6.2f;
+}
+
+void BuildTitleScene() {
+    Object& scene = Object::Create("TitleScene");
+    scene.SetPosition(TITLE_ORIGIN);
+    auto& title = scene.Add<cGameStartManager>();
+    RiderModels::AssignTitleClips(title);
+
+    const Vec3 riderFeet{-5, 0, -5};
+    Object& stand = scene.AddChild("RiderStand");
+    stand.SetLocalPosition(riderFeet);
+    stand.SetLocalEuler({0, 90, 0});
+    stand.SetLocalScale(Vec3(1.5f));
+    title.m_PlayerSpawn = stand.AddChild("PlayerSpawn");
+    title.m_PlayerSpawn->SetLocalPosition({0, 0, RiderModels::RIDE_HEIGHT});
+
+    AddGiftBox(title, riderFeet + Vec3(-0.6f, 0, 1.6f));
+
+    Object& eye = scene.AddChild("TitleCamera");
+    eye.SetLocalEuler({26, 225, 0});
+    eye.SetLocalPosition(riderFeet + Vec3(0, 1.3f, 0) - eye.Forward() * 20.0f);
+    auto& camera = eye.Add<Camera>();
+    camera.m_OrthoSize = 4.4f;
+    title.m_Camera = camera;
+}

@@ -1,0 +1,127 @@
+#include "scenes/pages/RunEndPages.h"
+
+#include "engine/core/EnumName.h"
+#include "engine/render/Model.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/ui/cDisableRemote.h"
+#include "framework/ui/cDisableWithoutNativeSocial.h"
+#include "scenes/pages/PageKit.h"
+#include "ui/effects/cUiConfetti.h"
+#include "ui/screens/cContinueScreen.h"
+#include "ui/screens/cResultsScreen.h"
+#include "ui/widgets/cResultsParticleFader.h"
+
+using namespace engine;
+using eButton = cButton::eButton;
+using eText = cTextUpdater::eText;
+
+namespace {
+
+constexpr float BUTTON_HEIGHT = 104;
+/// Canvas units to one unit of a particle effect.
+constexpr float EFFECT_SCALE = 100;
+
+void AddGemChoice(cContinueScreen& screen, const Widget& choices, std::string_view term, const Layout& layout) {
+    const ButtonWidget button = choices.PriceButton(eButton::CONTINUE_SCREEN_USE_GEMS, term, layout);
+    button.Price().Shows(eText::CONTINUE_GEMS_PRICE);
+    screen.m_GemButtons.emplace_back(button.Add<CanvasGroup>());
+}
+
+/// The three versions of the page's middle share one space.
+void AddChoices(cContinueScreen& screen, const Widget& row) {
+    const Widget pay = row.Group("Pay");
+    AddGemChoice(screen, pay, "UI/Continue/RideOn", At::Centre(0, 0, StackWidget::ROW_WIDTH, BUTTON_HEIGHT));
+    screen.m_PopupPay = pay;
+
+    const Widget payOrVideo = row.Group("PayOrVideo");
+    AddGemChoice(screen, payOrVideo, "", At::Centre(-122, 0, 228, BUTTON_HEIGHT));
+    payOrVideo
+        .Button(eButton::CONTINUE_SCREEN_WATCH_AD, "UI/Continue/Free", At::Centre(122, 0, 228, BUTTON_HEIGHT),
+                Tone::SECOND)
+        .WithIcon("video");
+    screen.m_PopupPayOrVideo = payOrVideo;
+
+    screen.m_RetryButtton = row.Button(eButton::CONTINUE_SCREEN_RETRY_TUTORIAL, "UI/Continue/Retry",
+                                       At::Centre(0, 0, StackWidget::ROW_WIDTH, BUTTON_HEIGHT));
+}
+
+cUiConfetti& AddConfetti(const PageWidget& page) {
+    Object& holder = page.ModelHolder(At::Centre(0, 120, 0), EFFECT_SCALE);
+    auto& confetti = holder.Add<cUiConfetti>();
+    confetti.SetEnabled(false);
+    for (int value = static_cast<int>(eEnvironmentThemes::SNOW); value < static_cast<int>(eEnvironmentThemes::COUNT);
+         ++value) {
+        const auto theme = static_cast<eEnvironmentThemes>(value);
+        Object& effect = AddModel(holder, fmt::format("effects/{}/confetti", LowerEnumName(theme)));
+        effect.SetActive(false);
+        confetti.m_EffectHolders.push_back({theme, effect});
+    }
+    return confetti;
+}
+
+void AddScoreCard(cResultsScreen& screen, const PageWidget& page) {
+    page.Sunburst(At::Centre(0, 330, 620));
+    page.Icon("trophy", At::Centre(0, 345, 190)).Appearing(0.15f);
+
+    const StackWidget card(page, At::Centre(0, 50, 540));
+    card.Heading("UI/Results/Title", Palette::CORAL);
+    screen.m_FinalScoreText = card.Row(150).Heading("", At::Fill(), 148);
+
+    const Widget best = card.Row(76).Plate(At::Fill());
+    best.Icon("star", At::Left(46, 0, 48));
+    best.Heading("UI/Results/Best", At::Left(170, 0, 180, 56), 36).Colored(Palette::SLATE).Aligned(Align::LEFT);
+    screen.m_BestScoreText = best.Heading("", At::Right(-128, 0, 200, 56), 44).Aligned(Align::RIGHT);
+
+    const Widget mark = best.Group("NewBest", At::Centre(0, 0, 130, 40)).Tilted(6).Appearing().Hidden();
+    mark.Tag("UI/Results/NewBest", At::Fill());
+    screen.m_NewBestMark = mark;
+}
+
+void AddResultButtons(const PageWidget& page) {
+    page.IconButton(eButton::GAME_RESULT_SETTINGS, "gear", At::Bottom(-150, 310, 96), Tone::QUIET)
+        .WithCaption("UI/Results/Settings");
+    page.IconButton(eButton::GAME_RESULT_LEADERBOARDS, "leaderboard", At::Bottom(0, 310, 96))
+        .WithCaption("UI/Results/Scores")
+        .Add<Vantor::UI::cDisableWithoutNativeSocial>()
+        .m_DisableWithoutAny = true;
+    page.IconButton(eButton::GAME_RESULT_SHARE, "share", At::Bottom(150, 310, 96)).WithCaption("UI/Results/Share");
+    page.IconButton(eButton::VQ_MESSAGE_BUTTON, "star", At::TopRight(-68, -150, 88), Tone::PREMIUM)
+        .Add<Vantor::cDisableRemote>();
+
+    page.Button(eButton::GAME_RESULT_CONTINUE, "UI/General/Continue", At::Bottom(0, 120, 400, BUTTON_HEIGHT))
+        .AnswersBackKey();
+}
+
+} // namespace
+
+void BuildContinuePage() {
+    const PopupWidget page = PageKit().Popup(cPage::ePage::CONTINUE_SCREEN);
+    auto& screen = page.Screen().Add<cContinueScreen>();
+    page.Screen().GemCounter();
+
+    page.Heading("UI/Continue/Title", Palette::CORAL);
+    page.Row(112).Heading("", At::Fill(), 112).Shows(eText::INGAME_SCORE);
+
+    const Widget words = page.Row(76);
+    screen.m_PopupMountainIntroTutorial = words.Body("UI/Continue/Tutorial", At::Fill());
+    screen.m_RallyText = words.Body("", At::Fill());
+    AddChoices(screen, page.Row(BUTTON_HEIGHT + 8));
+
+    screen.m_ExitButtton =
+        page.Screen()
+            .Button(eButton::CONTINUE_SCREEN_EXIT, "UI/Continue/Exit", At::Centre(0, -330, 280, 84), Tone::QUIET)
+            .AnswersBackKey();
+}
+
+void BuildResultsPage() {
+    const PageWidget page = PageKit().FullPage(cPage::ePage::GAME_RESULT);
+    auto& screen = page.Add<cResultsScreen>();
+    AddModel(page.ModelHolder(At::Centre(0, 0, 0), EFFECT_SCALE), "effects/common/results_snow")
+        .Add<cResultsParticleFader>();
+
+    AddScoreCard(screen, page);
+    AddResultButtons(page);
+    page.TapeCounter();
+    page.GemCounter();
+    screen.m_ConfettiPFX = AddConfetti(page);
+}
