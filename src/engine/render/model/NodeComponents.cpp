@@ -1,5 +1,7 @@
 #include "engine/render/model/NodeComponents.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Clips.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Object.h"
 #include "engine/effects/EffectReader.h"
@@ -8,6 +10,21 @@
 
 namespace engine {
 namespace {
+
+Attachment ReadClips(const Json& node, const ModelScope& /*scope*/) {
+    std::vector<ClipPtr> clips;
+    // A single name iterates as a list of one.
+    for (const Json& file : node["clips"])
+        std::ranges::copy(Clips::All(file.get<std::string>()), std::back_inserter(clips));
+    return [clips, first = node.value("play", "")](Object& object) {
+        auto& player = object.Add<ClipPlayer>();
+        for (const ClipPtr& clip : clips)
+            player.AddClip(clip);
+        player.m_bPlayOnEnable = !first.empty();
+        if (player.m_bPlayOnEnable)
+            player.SetDefaultClip(first);
+    };
+}
 
 Attachment ReadCollider(const Json& node, const ModelScope& scope) {
     const std::string text = "scale=" + node["collider"].get<std::string>();
@@ -36,6 +53,7 @@ struct ComponentKind {
 };
 
 constexpr ComponentKind KINDS[] = {
+    {"clips", ReadClips},
     {"collider", ReadCollider},
     {"particles", ReadParticles},
     {"trail", ReadTrail},
