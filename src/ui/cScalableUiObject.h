@@ -49,6 +49,7 @@ private:
 
     void Enter(eScaleState state);
     float Duration(eScaleState state) const;
+    engine::Object& Element() const;
     void SetScale(float scale) const;
     void SetObjectsActive(bool active) const;
 

@@ -73,6 +73,18 @@ void Input::OnFrame() {
     } else if (m_Touch) {
         m_Touch->phase = TouchPhase::STATIONARY;
     }
+    PassOnToGame();
+}
+
+void Input::PassOnToGame() {
+    m_BackCaptured = m_Captured;
+    const bool gameHoldsTouch = m_GameTouch && !IsOver(*m_GameTouch);
+    if (m_Captured && gameHoldsTouch)
+        m_GameTouch->phase = TouchPhase::CANCELLED;
+    else if (!m_Captured && m_Touch && (gameHoldsTouch || m_Touch->phase == TouchPhase::BEGAN))
+        m_GameTouch = m_Touch;
+    else
+        m_GameTouch.reset();
 }
 
 void Input::OnPause(bool paused) {

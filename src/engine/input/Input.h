@@ -24,9 +24,9 @@ public:
     // For the game
 
     /// Nothing while no finger is down. A touch is seen to begin on one frame and to end on a later one.
-    static const std::optional<Touch>& GetTouch() { return Get<Input>().m_Touch; }
+    static const std::optional<Touch>& GetTouch() { return Get<Input>().m_GameTouch; }
     /// True for one frame.
-    static bool BackPressed() { return Get<Input>().m_Back; }
+    static bool BackPressed() { return Get<Input>().m_Back && !Get<Input>().m_BackCaptured; }
     /// Notches turned this frame, away from the player above 0.
     static float Wheel() { return Get<Input>().m_Wheel; }
     /// Where the mouse or the finger was last seen.
@@ -35,6 +35,14 @@ public:
     /// With multi-touch, a second finger ends the first one's touch and begins its own; without, it is ignored.
     static void SetMultiTouch(bool enabled) { Get<Input>().m_MultiTouch = enabled; }
     static bool IsMultiTouch() { return Get<Input>().m_MultiTouch; }
+
+    // For the interface
+
+    /// While captured, and to the end of a touch that was, the game sees neither the finger nor the back key.
+    static void SetCaptured(bool captured) { Get<Input>().m_Captured = captured; }
+    /// The touch, captured or not.
+    static const std::optional<Touch>& GetInterfaceTouch() { return Get<Input>().m_Touch; }
+    static bool CapturedBackPressed() { return Get<Input>().m_Back && Get<Input>().m_BackCaptured; }
 
     // For the host. What it reports between two frames is played out over as many frames as it takes.
 
@@ -53,7 +61,10 @@ private:
     /// Leaving cancels a held touch.
     void OnPause(bool paused) override;
 
+    void PassOnToGame();
+
     std::optional<Touch> m_Touch;
+    std::optional<Touch> m_GameTouch;
     std::vector<Touch> m_Waiting;
     std::optional<int> m_FingerDown;
     bool m_FingerReachesUi = true;
@@ -64,6 +75,8 @@ private:
     int m_BacksWaiting = 0;
     bool m_Back = false;
     bool m_MultiTouch = true;
+    bool m_Captured = false;
+    bool m_BackCaptured = false;
 };
 
 } // namespace engine

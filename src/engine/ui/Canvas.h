@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class Painter;
 
 /// The root of an interface, and its scaler. It stands in the world before an orthographic camera and fills that
 /// camera's view; everything below it is drawn in hierarchy order, later siblings on top.
@@ -17,6 +18,8 @@ public:
     static Canvas& Create(std::string name, Camera& camera, Vec2 referenceResolution);
     /// The running canvases, from the bottom one to the top one.
     static void Sorted(std::vector<Canvas*>& canvases);
+    /// The modal canvas that has the input, if any.
+    static Canvas* TopModal();
 
     Ref<Camera> GetCamera() const { return m_Camera; }
     Vec2 ReferenceResolution() const { return m_ReferenceResolution; }
@@ -26,6 +29,8 @@ public:
     Vec3 ScreenToWorld(Vec2 point) const;
     /// Follows a change of the screen's shape. Runs by itself every frame.
     void Fit();
+    /// Paints everything that is active below it.
+    void Paint(Painter& painter);
 
     /// A higher one lies on top.
     int m_SortOrder = 0;
@@ -36,6 +41,8 @@ public:
     Event<> m_OnBack;
 
 private:
+    bool LiesBelow(const Canvas& other) const;
+
     void OnEnable() override;
     void OnUpdate() override { Fit(); }
     void OnDisable() override;
@@ -43,6 +50,8 @@ private:
     Ref<Camera> m_Camera;
     Vec2 m_ReferenceResolution{1};
     Vec2 m_FittedScreen{0};
+    /// Of two canvases with one sort order, the one shown later lies on top.
+    std::int64_t m_ShownInFrame = 0;
 };
 
 } // namespace engine

@@ -8,7 +8,6 @@
 namespace engine {
 
 class Control;
-struct Touch;
 
 /// Carries the finger and the wheel to the controls of every canvas, in its update. A scene has one.
 /// Points are in `Screen` space.
@@ -38,6 +37,8 @@ private:
     void Release(bool clicked);
     static void TurnWheel(float notches);
 
+    /// Where the finger came down, even on a locked control, until a drag has been offered from there.
+    Ref<Control> m_Touched;
     Ref<Control> m_Pressed;
     Ref<Control> m_Dragged;
     Vec2 m_PressPoint{0};

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Material;
-class Texture;
+struct Texture;
 struct Icon;
 
 /// An icon from assets/icons/, fitted into its rectangle, or a texture stretched over it; tinted by `m_Color`.
@@ -18,8 +18,8 @@ public:
     void SetIcon(std::string_view name);
     const Icon* GetIcon() const { return m_Icon; }
     /// While there is a texture it is shown instead of the icon.
-    void SetTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
-    const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
+    void SetTexture(std::shared_ptr<const Texture> texture) { m_Texture = std::move(texture); }
+    const std::shared_ptr<const Texture>& GetTexture() const { return m_Texture; }
     /// Gives the rectangle the texture's size, a canvas unit to a pixel.
     void SetNativeSize();
 
@@ -35,7 +35,7 @@ public:
 
 private:
     const Icon* m_Icon = nullptr;
-    std::shared_ptr<Texture> m_Texture;
+    std::shared_ptr<const Texture> m_Texture;
 };
 
 } // namespace engine

@@ -31,6 +31,7 @@ enum class Axis { HORIZONTAL, VERTICAL };
 /// A handle on one rectangle of a page, and the kit of everything that can be put in it. What is added later lies
 /// on top. Words are localisation terms; an empty term makes a label for code to fill. Icons are in assets/icons/.
 ///
+/// Build in a scene's step, a template or `engine::BuildTogether`, so that components are created once they are set up.
 /// Sizes that suit the 640 x 1136 canvas: margins 24; a main button 400 x 104, a lesser one 280 x 84, a round one 88.
 class Widget {
 public:
@@ -63,7 +64,7 @@ public:
     Widget Bobbing(float height = 8, float period = 2) const;
     Widget Wiggling() const;
     Widget Spinning(float secondsPerTurn) const;
-    /// Springs up from nothing each time it is shown.
+    /// Springs up from nothing each time it is shown. Ask for it after any other motion.
     Widget Appearing(float delay = 0) const;
     /// Hides the widget until the returned element is scaled up.
     cScalableUiObject& PopIn() const;
@@ -80,6 +81,8 @@ public:
     Widget Pill(const Layout& layout, Color color = Palette::INK.WithAlpha(0.72f)) const;
     /// Dims what lies beneath, and stops touches.
     Widget Shade(float alpha = 0.6f) const;
+    /// An opaque sky of that colour over distant peaks, which stops touches.
+    Widget Sky(Color color) const;
     Widget Glow(const Layout& layout, Color color = Palette::WHITE) const;
     /// Slowly turning rays, for behind a reward.
     Widget Sunburst(const Layout& layout, Color color = Palette::WHITE.WithAlpha(0.55f)) const;
@@ -92,6 +95,8 @@ public:
     LabelWidget Body(std::string_view term, const Layout& layout, float size = 30) const;
     /// Heavy white with an ink outline, for over snow, sky or colour.
     LabelWidget Outlined(std::string_view term, const Layout& layout, float size = 48) const;
+    /// Outlined words that breathe, to ask for a touch.
+    LabelWidget Prompt(std::string_view term, const Layout& layout, float size = 42) const;
     /// A banner with folded tails, about 480 x 88. The result is its label.
     LabelWidget Ribbon(std::string_view term, const Layout& layout, Color color = Palette::CORAL) const;
     /// A small coloured pill with a word on it, about 140 x 40. The result is its label.

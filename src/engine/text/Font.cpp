@@ -1,0 +1,127 @@
+#include "engine/text/Font.h"
+
+#include <fmt/core.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <map>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* FILE_PATTERN = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-{}.otf";
+constexpr std::array WEIGHT_NAMES{"SemiBold", "Bold", "Black"};
+
+// In ems.
+constexpr float BAND_HEIGHT = 0.075f;
+constexpr float WIDE_OPEN = 1;
+constexpr float MOST_KERNING = 0.075f;
+/// The part of the hole between two letters that kerning closes.
+constexpr float KERNING_STRENGTH = 0.5f;
+
+class Typeface final : public Service {
+public:
+    Typeface() {
+        if (FT_Init_FreeType(&m_Library) != 0)
+            throw std::runtime_error("cannot start FreeType");
+    }
+    ~Typeface() override { FT_Done_FreeType(m_Library); }
+
+    Font& Weight(FontWeight weight) { return m_Fonts.try_emplace(weight, m_Library, weight).first->second; }
+
+private:
+    FT_Library m_Library = nullptr;
+    std::map<FontWeight, Font> m_Fonts;
+};
+
+/// Collects an outline as FreeType traces it.
+struct Pen {
+    template <class Draw, class... Points>
+    static int Trace(void* user, Draw draw, const Points*... points) {
+        auto& pen = *static_cast<Pen*>(user);
+        draw(pen.path, Vec2(points->x, points->y) * pen.scale...);
+        return 0;
+    }
+
+    Path path;
+    float scale = 1;
+};
+
+constexpr auto MOVE = [](Path& path, Vec2 to) { path.MoveTo(to); };
+constexpr auto LINE = [](Path& path, Vec2 to) { path.LineTo(to); };
+constexpr auto CURVE = [](Path& path, auto... points) { path.CurveTo(points...); };
+using Point = const FT_Vector*;
+constexpr FT_Outline_Funcs PEN_STROKES{
+    [](Point to, void* pen) { return Pen::Trace(pen, MOVE, to); },
+    [](Point to, void* pen) { return Pen::Trace(pen, LINE, to); },
+    [](Point control, Point to, void* pen) { return Pen::Trace(pen, CURVE, control, to); },
+    [](Point first, Point second, Point to, void* pen) { return Pen::Trace(pen, CURVE, first, second, to); },
+    0,
+    0,
+};
+
+void MeasureGaps(Glyph& glyph, const Path& outline) {
+    constexpr int SAMPLES_PER_EDGE = 12;
+    glyph.leftGap.fill(WIDE_OPEN);
+    glyph.rightGap.fill(WIDE_OPEN);
+    for (const Path::Run& run : outline.Runs())
+        for (size_t i = 1; i < run.size(); ++i)
+            for (int sample = 0; sample < SAMPLES_PER_EDGE; ++sample) {
+                const float along = static_cast<float>(sample) / SAMPLES_PER_EDGE;
+                const Vec2 point = Lerp(run[i - 1], run[i], along) / Glyph::UNITS_PER_EM;
+                const auto band = static_cast<size_t>(Clamp<int>(ToInt(point.y / BAND_HEIGHT), 0, Glyph::BANDS - 1));
+                glyph.leftGap[band] = std::min(glyph.leftGap[band], point.x);
+                glyph.rightGap[band] = std::min(glyph.rightGap[band], glyph.advance - point.x);
+            }
+}
+
+} // namespace
+
+Font& Font::Get(FontWeight weight) {
+    return Service::Get<Typeface>().Weight(weight);
+}
+
+Font::Font(FT_LibraryRec_* library, FontWeight weight) {
+    const std::string file = fmt::format(FILE_PATTERN, WEIGHT_NAMES.at(static_cast<size_t>(weight)));
+    if (FT_New_Face(library, file.c_str(), 0, &m_Face) != 0)
+        throw std::runtime_error("cannot read the font " + file + "; is fonts-league-spartan installed?");
+    float advance = 0;
+    Figure capital;
+    capital.Fill(LoadOutline('H', advance));
+    m_CapHeight = capital.Bounds().max.y / Glyph::UNITS_PER_EM;
+}
+
+const Glyph& Font::GetGlyph(char32_t character) {
+    if (const auto known = m_Glyphs.find(character); known != m_Glyphs.end())
+        return known->second;
+    Glyph glyph;
+    const Path outline = LoadOutline(FT_Get_Char_Index(m_Face, character) != 0 ? character : '?', glyph.advance);
+    Figure figure;
+    figure.Fill(outline);
+    glyph.stencil = Stencil(std::move(figure), 1);
+    MeasureGaps(glyph, outline);
+    return m_Glyphs[character] = std::move(glyph);
+}
+
+float Font::Kerning(const Glyph& first, const Glyph& second) {
+    if (first.stencil.IsEmpty() || second.stencil.IsEmpty())
+        return 0;
+    float narrowest = 2 * WIDE_OPEN;
+    for (size_t band = 0; band < Glyph::BANDS; ++band)
+        narrowest = std::min(narrowest, first.rightGap[band] + second.leftGap[band]);
+    const float hole = narrowest - std::ranges::min(first.rightGap) - std::ranges::min(second.leftGap);
+    return -std::min(hole * KERNING_STRENGTH, MOST_KERNING);
+}
+
+Path Font::LoadOutline(char32_t character, float& advance) const {
+    Pen pen{{}, Glyph::UNITS_PER_EM / m_Face->units_per_EM};
+    if (FT_Load_Char(m_Face, character, FT_LOAD_NO_SCALE) == 0) {
+        FT_Outline_Decompose(&m_Face->glyph->outline, &PEN_STROKES, &pen);
+        advance = static_cast<float>(m_Face->glyph->advance.x) / m_Face->units_per_EM;
+    }
+    return pen.path;
+}
+
+} // namespace engine

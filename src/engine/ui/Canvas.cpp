@@ -1,0 +1,131 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Trail.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipper.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+/// From the camera, in world units: room for any model that stands on the canvas.
+constexpr float DISTANCE = 20;
+
+bool IsModel(const Component& component) {
+    const std::type_info& type = typeid(component);
+    return type == typeid(MeshRenderer) || type == typeid(ParticleSystem) || type == typeid(Trail);
+}
+
+void PaintOwn(Object& object, Painter& painter) {
+    bool hasModel = false;
+    for (const auto& component : object.Components()) {
+        if (!component->IsRunning())
+            continue;
+        hasModel = hasModel || IsModel(*component);
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && painter.Enter(object))
+            graphic->Paint(painter);
+    }
+    if (hasModel)
+        painter.Models(object);
+}
+
+void PaintTree(Object& object, Painter& painter) {
+    if (!object.IsActive())
+        return;
+    const Painter::State inherited = painter.m_State;
+    Painter::State& state = painter.m_State;
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>()) {
+        state.alpha *= Clamp01(group->m_Alpha);
+        state.greyness = std::max(state.greyness, group->m_Greyness);
+    }
+    if (state.alpha > 0) {
+        PaintOwn(object, painter);
+        if (object.Get<Clipper>())
+            state.clip = state.clip.Intersection(object.Get<RectTransform>()->ScreenRect());
+        for (Object* child : object.Children())
+            if (!state.clip.IsEmpty())
+                PaintTree(*child, painter);
+    }
+    state = inherited;
+}
+
+} // namespace
+
+Canvas& Canvas::Create(std::string name, Camera& camera, Vec2 referenceResolution) {
+    Object& object = Object::Create(std::move(name));
+    object.SetLayer(Layers::UI);
+    object.Add<RectTransform>();
+    auto& canvas = object.Add<Canvas>();
+    canvas.m_Camera = camera;
+    canvas.m_ReferenceResolution = referenceResolution;
+    canvas.Fit();
+    return canvas;
+}
+
+void Canvas::Sorted(std::vector<Canvas*>& canvases) {
+    canvases = All();
+    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return a->LiesBelow(*b); });
+}
+
+Canvas* Canvas::TopModal() {
+    Canvas* top = nullptr;
+    for (Canvas* canvas : All())
+        if (canvas->m_bModal && (!top || !canvas->LiesBelow(*top)))
+            top = canvas;
+    return top;
+}
+
+bool Canvas::LiesBelow(const Canvas& other) const {
+    return std::pair(m_SortOrder, m_ShownInFrame) < std::pair(other.m_SortOrder, other.m_ShownInFrame);
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 ratio = Screen::Size() / m_ReferenceResolution;
+    return std::min(ratio.x, ratio.y);
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 point) const {
+    return m_Camera->WorldToScreen(point);
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 point) const {
+    return m_Camera->ScreenToWorld({point, DISTANCE});
+}
+
+void Canvas::Fit() {
+    if (!m_Camera || std::exchange(m_FittedScreen, Screen::Size()) == Screen::Size())
+        return;
+    const Vec2 size = Screen::Size() / ScaleFactor();
+    Object& object = GetObject();
+    object.Get<RectTransform>()->SetSizeDelta(size);
+    object.SetPosition(m_Camera->GetObject().ToWorld(FORWARD * DISTANCE));
+    object.SetRotation(m_Camera->GetObject().Rotation());
+    object.SetLocalScale(Vec3(2 * m_Camera->m_OrthoSize / size.y));
+}
+
+void Canvas::Paint(Painter& painter) {
+    Fit();
+    PaintTree(GetObject(), painter);
+}
+
+void Canvas::OnEnable() {
+    Join();
+    m_ShownInFrame = Time::Frame();
+    Fit();
+    Input::SetCaptured(TopModal() != nullptr);
+}
+
+void Canvas::OnDisable() {
+    Leave();
+    Input::SetCaptured(TopModal() != nullptr);
+}
+
+} // namespace engine

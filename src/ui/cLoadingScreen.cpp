@@ -1,0 +1,67 @@
+#include "ui/cLoadingScreen.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/render/ShaderCollection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "ui/cUIManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float TALL_SCREEN_STRETCH = 1.06f;
+// Parts of the bar.
+constexpr float BAR_AT_START = 0.025f;
+constexpr float BAR_FOR_DELAY = 0.2f;
+constexpr float WARM_UP_PROGRESS = 0.5f;
+
+} // namespace
+
+void cLoadingScreen::OnCreate() {
+    if (!cUIManager::IsTallScreen())
+        return;
+    Object& picture = m_LoadingImg->GetObject();
+    picture.SetLocalScale({picture.LocalScale().x, picture.LocalScale().y * TALL_SCREEN_STRETCH, 1});
+}
+
+void cLoadingScreen::OnStart() {
+    m_ProgressBar->SetValue(0);
+    SetLoadingScreenVisible(false);
+}
+
+void cLoadingScreen::SetLoadingScreenVisible(bool visible) {
+    for (Object* child : GetObject().Children())
+        child->SetActive(visible);
+}
+
+void cLoadingScreen::OnUpdate() {
+    if (m_BlankingCounter >= 0 && --m_BlankingCounter < 0)
+        SetLoadingScreenVisible(true);
+    if (m_State == eState::INIT)
+        WaitBeforeLoading();
+    else if (m_State != eState::DONE)
+        FollowLoad();
+}
+
+void cLoadingScreen::WaitBeforeLoading() {
+    m_fTimer = std::min(m_fTimer + Time::Delta(), m_DelayLoadingTime);
+    m_ProgressBar->SetValue(BAR_AT_START + Progress(m_fTimer, m_DelayLoadingTime) * BAR_FOR_DELAY);
+    if (m_fTimer < m_DelayLoadingTime)
+        return;
+    m_State = eState::SHADERS;
+    m_LoadingProgress = Scenes::LoadAsync("MainScene");
+}
+
+void cLoadingScreen::FollowLoad() {
+    m_ProgressBar->SetValue(BAR_AT_START + BAR_FOR_DELAY + m_LoadingProgress->progress);
+    if (m_State == eState::SHADERS && m_LoadingProgress->progress > WARM_UP_PROGRESS) {
+        if (const auto shaders = ShaderCollection::Load("ShaderVariants"))
+            shaders->WarmUp();
+        m_State = eState::MAIN_SCENE;
+    } else if (m_State == eState::MAIN_SCENE && m_LoadingProgress->done) {
+        m_State = eState::DONE;
+    }
+}

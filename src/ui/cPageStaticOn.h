@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+#include "ui/cPage.h"
+
+/// The behaviour of the animator state that follows a page's "TransitionIn": it reports that the transition is over.
+struct cPageStaticOn {
+    void operator()(engine::Animator& animator) const { animator.GetObject().Get<cPage>()->TransitionInComplete(); }
+};
