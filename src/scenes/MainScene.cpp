@@ -1,7 +1,28 @@
 #include "engine/core/Scenes.h"
+#include "scenes/FlowScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/pages/RunEndPages.h"
 
 void RegisterMainScene() {
-    const std::vector<engine::Scenes::Step> steps{};
+    // clang-format off
+    const std::vector<engine::Scenes::Step> steps{
+        // Services
+
+        // Game flow
+        BuildGameFlow,
+        BuildGameCamera,
+        BuildTitleScene,
+
+        // The course and the ride
+
+        // The interface
+
+        // Progression
+
+        // Pages
+        BuildContinuePage,
+        BuildResultsPage,
+    };
+    // clang-format on
     engine::Scenes::Register("MainScene", steps);
 }
