@@ -357,6 +357,7 @@ private:
     void RemoveAllDynamicObstacles();
 
     // cMountainManager_Reset.cpp
+    void ClearCourse();
     void SetCurrentStageDifficultySettings();
     void GenerateStartingArea();
     void GenerateCloudPattern();
@@ -429,8 +430,8 @@ private:
     void CheckPremiumPickupSeen();
     void TakePremiumPickup();
     void CollectGem(int amount, bool isPremiumPickup);
-    /// Whether an obstacle that enters the slot meets the rider, who may be flying over it.
-    bool MeetsRider(Point2 slot) const;
+    /// Whether an obstacle that enters the cell meets the rider, who may be flying over it.
+    bool MeetsRider(Point3 cell) const;
 
     // cMountainManager_Editor.cpp
     void MarkSectionInEditor(Point3 cell) const;

@@ -1,0 +1,89 @@
+#include "game/course/cEffectPooling.h"
+
+#include "engine/core/Log.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Trail.h"
+
+using namespace engine;
+
+void cEffectPooling::sInstance::Place(Ref<Object> parent, Vec3 position) const {
+    object->SetParent(parent, Keep::LOCAL);
+    object->SetLocalPosition(position);
+    object->SetRotation(Euler(Vec3(0)));
+}
+
+void cEffectPooling::sInstance::Wipe(bool emitting) const {
+    for (const Ref<ParticleSystem>& system : particles) {
+        system->Clear();
+        system->SetEmitting(emitting);
+    }
+    if (trail) {
+        trail->Clear();
+        trail->SetEnabled(emitting);
+    }
+}
+
+void cEffectPooling::Init(int count, Object& defaultParent, const Template& effectTemplate,
+                          bool disableParticlesOnDrop) {
+    m_Template = effectTemplate;
+    m_DefaultParent = defaultParent;
+    m_bDisableParticlesOnDrop = disableParticlesOnDrop;
+    m_EffectsList.clear();
+    for (int i = 0; i < count; ++i) {
+        Object& copy = m_Template.Instantiate(m_DefaultParent);
+        m_EffectsList.push_back({copy, copy.GetAllInChildren<ParticleSystem>(), copy.GetInChildren<Trail>()});
+    }
+    CleanupEffects();
+}
+
+const cEffectPooling::sInstance* cEffectPooling::NextFree() {
+    // A pool of one hands its copy over whatever it is doing. A larger one never repeats the copy it gave last.
+    if (m_EffectsList.size() == 1)
+        return &m_EffectsList.front();
+    for (std::size_t step = 1; step < m_EffectsList.size(); ++step) {
+        const std::size_t index = (m_CurrentEffectIndex + step) % m_EffectsList.size();
+        if (const Ref<Object> parent = m_EffectsList[index].object->Parent(); !parent || parent == m_DefaultParent) {
+            m_CurrentEffectIndex = index;
+            return &m_EffectsList[index];
+        }
+    }
+    return nullptr;
+}
+
+Ref<Object> cEffectPooling::StartNewEffect(Ref<Object> newParent, Vec3 position) {
+    const sInstance* instance = NextFree();
+    if (!instance) {
+        Log::Warning("Effect Manager: No Free Effects Remaining");
+        return nullptr;
+    }
+    instance->Place(newParent, position);
+    instance->Wipe(true);
+    for (const Ref<ParticleSystem>& system : instance->particles)
+        system->Play();
+    return instance->object;
+}
+
+void cEffectPooling::DropEffect(Ref<Object> effect) {
+    if (!effect)
+        return;
+    effect->SetParent(nullptr);
+    const auto instance = std::ranges::find(m_EffectsList, effect, &sInstance::object);
+    if (m_bDisableParticlesOnDrop && instance != m_EffectsList.end())
+        for (const Ref<ParticleSystem>& system : instance->particles)
+            system->SetEmitting(false);
+}
+
+void cEffectPooling::CleanupEffects() {
+    for (const sInstance& instance : m_EffectsList) {
+        instance.Place(m_DefaultParent, Vec3(0));
+        instance.Wipe(false);
+    }
+    m_CurrentEffectIndex = 0;
+}
+
+void cEffectPooling::DestroyThis() {
+    for (const sInstance& instance : m_EffectsList)
+        if (instance.object)
+            instance.object->Destroy();
+    m_EffectsList.clear();
+}

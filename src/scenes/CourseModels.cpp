@@ -1,0 +1,90 @@
+#include "scenes/CourseModels.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Model.h"
+#include "engine/text/WorldText.h"
+#include "game/course/MembersOf.h"
+#include "game/course/cGroundCrumbling.h"
+#include "game/course/cHoleSideHolder.h"
+#include "game/course/cMountainManager.h"
+#include "game/course/cSkier.h"
+#include "game/course/cSledger.h"
+#include "game/course/cSponsorGate.h"
+
+using namespace engine;
+
+namespace {
+
+void AddThemeEffect(Object& tile, eEnvironmentThemes theme, std::string_view effect) {
+    AddModel(*tile.FindChild("effects"), fmt::format("effects/{}/{}", LowerEnumName(theme), effect));
+}
+
+void AddHoleSides(Object& tile) {
+    auto& sides = tile.Add<cHoleSideHolder>();
+    sides.m_Leftside = tile.FindChild("side_left");
+    sides.m_Rightside = tile.FindChild("side_right");
+}
+
+void AddGate(Object& arch, eEnvironmentThemes theme) {
+    AddThemeEffect(arch, theme, "gate_burst");
+    auto& gate = arch.Add<cSponsorGate>();
+    gate.m_IconAnimation = arch.FindChild("icons")->Get<ClipPlayer>();
+    gate.m_3dText = arch.GetAllInChildren<WorldText>();
+}
+
+void BuildTile(Object& tile, eEnvironmentThemes theme, eTileType type) {
+    BuildModel(tile, WorldModel(theme, LowerEnumName(type)));
+    if (type == eTileType::HOLE) {
+        AddHoleSides(tile);
+    } else if (type == eTileType::GROUND_CRUMBLING) {
+        AddHoleSides(tile);
+        AddThemeEffect(tile, theme, "crumble");
+        tile.Add<cGroundCrumbling>();
+    } else if (cMountainManager::GetBasicTileType(type) == eBasicTileType::GATE) {
+        AddGate(tile, theme);
+    }
+}
+
+void BuildMover(Object& mover, eEnvironmentThemes theme, eDynamicTileType type) {
+    // Models are y-up, and a mover's own object has z up.
+    AddModel(mover, WorldModel(theme, LowerEnumName(type))).SetLocalEuler({90, 0, 0});
+    if (type == eDynamicTileType::SKIER)
+        mover.Add<cSkier>().m_RotationAnimationCurve = {{0, 0}, {1, 1}};
+    else
+        mover.Add<cSledger>();
+}
+
+void RegisterWorld(eEnvironmentThemes theme) {
+    for (const eTileType type : MembersOf<eTileType>())
+        Resources::Register(cMountainManager::ResourcePath(theme, type),
+                            [=](Object& tile) { BuildTile(tile, theme, type); });
+    for (const eDynamicTileType type : MembersOf<eDynamicTileType>())
+        Resources::Register(cMountainManager::ResourcePath(theme, type),
+                            [=](Object& mover) { BuildMover(mover, theme, type); });
+}
+
+void RegisterPickups() {
+    for (const ePickupTileType type : MembersOf<ePickupTileType>()) {
+        // The premium pickup is registered with the offer that it shows. Most others are unseen markers.
+        if (type == ePickupTileType::PREMIUM)
+            continue;
+        Resources::Register(cMountainManager::ResourcePath(type), [type](Object& pickup) {
+            if (type == ePickupTileType::GEM)
+                BuildModel(pickup, "props/course/gem_pickup");
+        });
+    }
+}
+
+} // namespace
+
+std::string WorldModel(eEnvironmentThemes theme, std::string_view model) {
+    return fmt::format("themes/{}/{}", LowerEnumName(theme), model);
+}
+
+void RegisterCourseModels() {
+    for (const eEnvironmentThemes theme : MembersOf<eEnvironmentThemes>())
+        RegisterWorld(theme);
+    RegisterPickups();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/course/eEnvironmentThemes.h"
+
+#include <string>
+#include <string_view>
+
+/// The name of one of a world's models: "themes/snow/ground".
+std::string WorldModel(eEnvironmentThemes theme, std::string_view model);
+
+/// Registers the templates that the course loads: every world's tiles and movers, and the pickups.
+void RegisterCourseModels();
