@@ -15,6 +15,11 @@ enum class Surface {
     TRANSLUCENT ///< Drawn last, blended.
 };
 
+/// Fractions from 0 to 1, as a vertex holds them.
+inline glm::u8vec4 ToBytes(Vec4 fractions) {
+    return {glm::clamp(fractions, 0.0f, 1.0f) * 255.0f + 0.5f};
+}
+
 struct MeshVertex {
     Vec3 position;
     glm::i8vec4 normal;

@@ -67,10 +67,6 @@ void Place(Shape& shape, const Mat4& placement) {
             std::ranges::reverse(face.corners);
 }
 
-glm::u8vec4 ToBytes(Vec4 value) {
-    return {glm::round(glm::clamp(value, 0.0f, 1.0f) * 255.0f)};
-}
-
 MeshVertex MakeVertex(Vec3 position, Vec3 normal, const Swatch& swatch, float fade, const Finish& finish) {
     const Vec4 color = swatch.rgba * Vec4(glm::mix(Vec3(1.0f), FADED, fade), finish.alpha);
     return {position, glm::i8vec4(glm::round(Vec4(normal, 0.0f) * 127.0f)), ToBytes(color),

@@ -5,6 +5,7 @@
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Object.h"
 #include "engine/effects/EffectReader.h"
+#include "engine/text/WorldText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,16 +48,25 @@ Attachment ReadTrail(const Json& node, const ModelScope& scope) {
     };
 }
 
+Attachment ReadText(const Json& node, const ModelScope& scope) {
+    const Json& json = node["text"];
+    const Vec4 color = scope.ReadColor(json.value("color", "white")).rgba;
+    return [value = json.value("value", ""), size = scope.ReadValue(json.at("size")), color](Object& object) {
+        auto& text = object.Add<WorldText>();
+        text.m_Style.size = size;
+        text.m_Color = {color.r, color.g, color.b, color.a};
+        text.SetText(value);
+    };
+}
+
 struct ComponentKind {
     std::string_view key;
     Attachment (*read)(const Json& node, const ModelScope& scope);
 };
 
 constexpr ComponentKind KINDS[] = {
-    {"clips", ReadClips},
-    {"collider", ReadCollider},
-    {"particles", ReadParticles},
-    {"trail", ReadTrail},
+    {"clips", ReadClips}, {"collider", ReadCollider}, {"particles", ReadParticles},
+    {"text", ReadText},   {"trail", ReadTrail},
 };
 
 } // namespace

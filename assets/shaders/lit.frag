@@ -1,0 +1,3 @@
+void main() {
+    o_Color = Shadowed(v_Color);
+}

@@ -1,0 +1,56 @@
+// Every model is lit here, vertex by vertex, which leaves the fragment shaders next to nothing to do.
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec4 a_Style; // Share of _Top, share of _Bottom, checker, glow.
+layout(location = 4) in mat3x4 i_Rows;
+layout(location = 7) in vec4 i_Color;
+layout(location = 8) in vec4 i_Top;
+layout(location = 9) in vec4 i_Bottom; // Its alpha is 1 on every second tile.
+
+uniform mat4 u_ViewProjection;
+uniform mat4 u_ToShadowMask;
+uniform vec3 u_ToLight;
+uniform vec3 u_Light;
+uniform vec3 u_Shade;
+
+uniform vec4 _Tint;
+uniform float _tint_amount;
+uniform float _Shine;
+uniform float _MaterialTime;
+
+out vec4 v_Color;
+out vec3 v_Local;
+out vec2 v_Screen;
+out vec2 v_Shadow;
+
+const vec3 CHECKER_DARKENS = vec3(1.15, 1.0, 0.6);
+
+// By cofactors, which also serve a model that is scaled flat.
+vec3 WorldNormal() {
+    vec3 x = i_Rows[0].xyz, y = i_Rows[1].xyz, z = i_Rows[2].xyz;
+    mat3 cofactors = mat3(cross(y, z), cross(z, x), cross(x, y));
+    vec3 normal = a_Normal * cofactors * (dot(x, cofactors[0]) < 0.0 ? -1.0 : 1.0);
+    return normal * inversesqrt(max(dot(normal, normal), 1e-30));
+}
+
+float Glint() {
+    float along = dot(a_Position, vec3(0.8, 0.6, 0.3));
+    return _Shine * max(1.0 - 4.0 * abs(along - (_MaterialTime * 4.0 - 2.0)), 0.0);
+}
+
+void main() {
+    vec4 world = vec4(vec4(a_Position, 1.0) * i_Rows, 1.0);
+    gl_Position = u_ViewProjection * world;
+
+    vec3 albedo = a_Color.rgb * i_Color.rgb * (1.0 + a_Style.x * (i_Top.rgb - 1.0) + a_Style.y * (i_Bottom.rgb - 1.0));
+    albedo *= 1.0 - CHECKER_DARKENS * a_Style.z * i_Bottom.a;
+    // The light wraps a little way round, so that the faces in the shade still differ from each other.
+    float sun = clamp(dot(WorldNormal(), u_ToLight) * 0.74 + 0.37, 0.0, 1.0);
+    vec3 lit = albedo * mix(mix(u_Shade, u_Light, sun), vec3(1.0), a_Style.w);
+
+    v_Color = vec4(mix(lit + Glint(), _Tint.rgb, _tint_amount), a_Color.a * i_Color.a);
+    v_Local = a_Position;
+    v_Screen = gl_Position.xy;
+    v_Shadow = (u_ToShadowMask * world).xy * 0.5 + 0.5;
+}

@@ -1,0 +1,216 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int COLOR = PropertyId("_Color");
+constexpr int TOP = PropertyId("_Top");
+constexpr int BOTTOM = PropertyId("_Bottom");
+constexpr const char* FALLBACK_SHADER = "lit";
+/// How much of the way from the light to the shade a cast shadow goes.
+constexpr float SHADOW_STRENGTH = 0.72f;
+constexpr size_t EXPECTED_ITEMS = 4096;
+
+/// The depth of the mesh's middle, or nothing when its box lies outside what `projection` shows.
+std::optional<float> DepthIfSeen(const Mesh& mesh, const Mat4& world, const Mat4& projection) {
+    const Mat4 whole = projection * world;
+    const Vec3 centre = whole * Vec4(mesh.centre, 1);
+    const Vec3 reach = glm::abs(whole[0]) * mesh.halfSize.x + glm::abs(whole[1]) * mesh.halfSize.y +
+                       glm::abs(whole[2]) * mesh.halfSize.z;
+    const bool seen = glm::all(glm::lessThanEqual(glm::abs(centre) - reach, Vec3(1)));
+    return seen ? std::optional(centre.z) : std::nullopt;
+}
+
+/// Calls `visit` with each mesh of the renderer that `projection` shows, its world matrix and its depth.
+template <class Visit>
+void ForEachSeen(const MeshRenderer& renderer, const Mat4& projection, Visit visit) {
+    for (const MeshRenderer::Piece& piece : renderer.m_Pieces)
+        if (const Object* node = piece.node.Get(); node && node->IsActive())
+            if (const auto depth = DepthIfSeen(*piece.mesh, node->WorldMatrix(), projection))
+                visit(piece.mesh, node->WorldMatrix(), *depth);
+}
+
+MeshInstance Placed(const Mat4& world) {
+    const Mat4 rows = glm::transpose(world);
+    return {{rows[0], rows[1], rows[2]}};
+}
+
+bool IsMirrored(const Mat4& world) {
+    return glm::determinant(Mat3(world)) < 0;
+}
+
+glm::u8vec4 ColorOf(int id, const PropertyBlock& overrides, const Material& material) {
+    const Vec4* color = overrides.Find(id);
+    color = color ? color : material.Find(id);
+    return color ? ToBytes(*color) : glm::u8vec4(UINT8_MAX);
+}
+
+bool IsOnOddTile(const Mat4& world) {
+    return (std::lround(world[3].x) + std::lround(world[3].z)) % 2 != 0;
+}
+
+} // namespace
+
+MeshPass::MeshPass(FrameStats& stats) : m_Stats(stats), m_ShadowProgram("shadow.vert", "shadow.frag") {
+    m_Items.reserve(EXPECTED_ITEMS);
+    m_Gathered.reserve(EXPECTED_ITEMS);
+    m_Sorted.reserve(EXPECTED_ITEMS);
+    WarmUp(FALLBACK_SHADER);
+}
+
+void MeshPass::WarmUp(const std::string& shader) {
+    Program(shader, false);
+    Program(shader, true);
+}
+
+const GlProgram& MeshPass::Program(const std::string& shader, bool forGround) {
+    const auto [entry, isNew] = m_Programs[forGround].try_emplace(shader);
+    if (isNew) {
+        try {
+            const std::string prelude = (forGround ? "#define GROUND\n" : "") + Assets::ReadText("shaders/mesh.glsl");
+            entry->second = std::make_unique<GlProgram>("mesh.vert", shader + ".frag", prelude);
+        } catch (const AssetError& error) {
+            if (shader == FALLBACK_SHADER)
+                throw;
+            Log::Fault("{}", error.what());
+        }
+    }
+    return entry->second ? *entry->second : *m_Programs[forGround].at(FALLBACK_SHADER);
+}
+
+void MeshPass::Clear() {
+    m_Items.clear();
+    m_Gathered.clear();
+}
+
+void MeshPass::Add(const MeshRenderer& renderer, const View& view, bool shadowed) {
+    const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
+    ForEachSeen(renderer, view.viewProjection, [&](const auto& mesh, const Mat4& world, float depth) {
+        for (const Mesh::Section& section : mesh->sections) {
+            const bool isGround = section.surface == Surface::GROUND && shadowed && renderer.m_ReceivesShadows;
+            const Material* material = materials[std::min<size_t>(section.slot, materials.size() - 1)].get();
+            AddSection({isGround ? Stage::GROUND : Stage::SOLID, material, &m_Meshes.Get(mesh), &section}, world, depth,
+                       renderer.Overrides());
+        }
+    });
+}
+
+void MeshPass::Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& world, Color color, const View& view) {
+    m_CopyColor.SetColor(COLOR, color);
+    if (const auto depth = DepthIfSeen(*mesh, world, view.viewProjection))
+        for (const Mesh::Section& section : mesh->sections)
+            AddSection({Stage::SOLID, Material::Default().get(), &m_Meshes.Get(mesh), &section}, world, *depth,
+                       m_CopyColor);
+}
+
+void MeshPass::AddSection(Batch batch, const Mat4& world, float depth, const PropertyBlock& overrides) {
+    MeshInstance instance = Placed(world);
+    instance.color = ColorOf(COLOR, overrides, *batch.material);
+    instance.top = ColorOf(TOP, overrides, *batch.material);
+    instance.bottom = ColorOf(BOTTOM, overrides, *batch.material);
+    instance.bottom.a = IsOnOddTile(world) ? UINT8_MAX : 0;
+
+    if (instance.color.a < UINT8_MAX || batch.section->surface == Surface::TRANSLUCENT ||
+        batch.material->m_Blend != Material::Blend::OPAQUE)
+        batch.stage = Stage::TRANSLUCENT;
+    batch.mirrored = IsMirrored(world);
+    m_Items.push_back({batch, depth, m_Gathered.size()});
+    m_Gathered.push_back(instance);
+}
+
+std::optional<float> MeshPass::GroundHeight() const {
+    float sum = 0;
+    int count = 0;
+    for (const Item& item : m_Items) {
+        if (item.batch.stage == Stage::GROUND) {
+            sum += m_Gathered[item.instance].rows[1].w;
+            ++count;
+        }
+    }
+    return count > 0 ? std::optional(sum / static_cast<float>(count)) : std::nullopt;
+}
+
+void MeshPass::AddShadow(const MeshRenderer& renderer, const View& view) {
+    const auto casts = [](const MeshRenderer::Piece& piece) { return !piece.mesh->shadowIndices.empty(); };
+    if (!renderer.m_CastsShadows || std::ranges::none_of(renderer.m_Pieces, casts) ||
+        renderer.SharedMaterial()->m_Blend != Material::Blend::OPAQUE)
+        return;
+    ForEachSeen(renderer, view.toShadowMask, [&](const auto& mesh, const Mat4& world, float) {
+        if (mesh->shadowIndices.empty())
+            return;
+        m_Items.push_back({{Stage::SHADOW, nullptr, &m_Meshes.Get(mesh)}, 0, m_Gathered.size()});
+        m_Gathered.push_back(Placed(world));
+    });
+}
+
+// What is opaque goes from near to far within its batch, and what is not goes from far to near over all batches.
+void MeshPass::Upload() {
+    std::ranges::sort(m_Items, [](const Item& a, const Item& b) {
+        if (a.batch.stage == Stage::TRANSLUCENT && b.batch.stage == Stage::TRANSLUCENT)
+            return std::tie(b.depth, a.instance) < std::tie(a.depth, b.instance);
+        return std::tie(a.batch, a.depth) < std::tie(b.batch, b.depth);
+    });
+    m_Sorted.clear();
+    for (const Item& item : m_Items)
+        m_Sorted.push_back(m_Gathered[item.instance]);
+    GlUpload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Sorted, GL_STREAM_DRAW);
+}
+
+template <class Draw>
+void MeshPass::ForEachBatch(Stage first, Stage last, Draw draw) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    for (size_t begin = 0, end = 0; begin < m_Items.size(); begin = end) {
+        const Batch& batch = m_Items[begin].batch;
+        while (end < m_Items.size() && m_Items[end].batch == batch)
+            ++end;
+        if (batch.stage >= first && batch.stage <= last)
+            draw(batch, begin, end - begin);
+    }
+}
+
+// Whichever half of a closed shape's faces is culled, the other half covers its whole shadow.
+void MeshPass::DrawShadows(const View& view) {
+    m_ShadowProgram.Use();
+    m_ShadowProgram.Set("u_ToShadowMask", view.toShadowMask);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    ForEachBatch(Stage::SHADOW, Stage::SHADOW, [&](const Batch& batch, size_t first, size_t count) {
+        batch.mesh->DrawShadow(first, count);
+        m_Stats.CountDraw(batch.mesh->Source().shadowIndices.size(), count);
+    });
+}
+
+void MeshPass::DrawVisible(Stage first, Stage last, const View& view) {
+    const Batch* previous = nullptr;
+    ForEachBatch(first, last, [&](const Batch& batch, size_t begin, size_t count) {
+        if (!previous || previous->material != batch.material || previous->stage != batch.stage)
+            UseMaterial(*batch.material, batch.stage, view);
+        previous = &batch;
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        batch.mesh->DrawSection(*batch.section, begin, count);
+        m_Stats.CountDraw(batch.section->indexCount, count);
+    });
+}
+
+void MeshPass::UseMaterial(const Material& material, Stage stage, const View& view) {
+    const GlProgram& program = Program(material.m_Shader, stage == Stage::GROUND);
+    program.Use();
+    program.Set("u_ViewProjection", view.viewProjection);
+    program.Set("u_ToShadowMask", view.toShadowMask);
+    program.Set("u_ToLight", view.toLight);
+    program.Set("u_Light", view.light);
+    program.Set("u_Shade", view.shade);
+    program.Set("u_ShadowDarkens", (1.0f - view.shade / view.light) * SHADOW_STRENGTH);
+    program.SetProperties(material, Material::Globals());
+
+    GlSwitch(GL_CULL_FACE, !material.m_TwoSided);
+    const GLenum kept = material.m_Blend == Material::Blend::ADD ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_SRC_ALPHA, kept, GL_ZERO, GL_ONE);
+}
+
+} // namespace engine

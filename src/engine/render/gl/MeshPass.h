@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/View.h"
+
+#include <map>
+#include <optional>
+
+namespace engine {
+
+class MeshRenderer;
+
+/// Gathers the meshes that a view sees, and draws those that are alike in one call.
+class MeshPass {
+public:
+    explicit MeshPass(FrameStats& stats);
+
+    /// Compiles a material's shader ahead of its first use.
+    void WarmUp(const std::string& shader);
+    void DropUnused() { m_Meshes.DropUnused(); }
+
+    // Gathering
+
+    void Clear();
+    bool IsEmpty() const { return m_Items.empty(); }
+    /// With `shadowed`, its ground takes shadows.
+    void Add(const MeshRenderer& renderer, const View& view, bool shadowed);
+    /// One copy in the default material, multiplied by `color`.
+    void Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& world, Color color, const View& view);
+    /// The mean height of the ground gathered so far; empty when there is none.
+    std::optional<float> GroundHeight() const;
+    void AddShadow(const MeshRenderer& renderer, const View& view);
+    /// Ends the gathering.
+    void Upload();
+
+    // Drawing
+
+    void DrawShadows(const View& view);
+    void DrawOpaque(const View& view) { DrawVisible(Stage::SOLID, Stage::GROUND, view); }
+    void DrawTranslucent(const View& view) { DrawVisible(Stage::TRANSLUCENT, Stage::TRANSLUCENT, view); }
+
+private:
+    /// Ground follows what stands on it, so that less of it has to look up its shadow.
+    enum class Stage { SHADOW, SOLID, GROUND, TRANSLUCENT };
+
+    /// What the instances of one draw call have in common.
+    struct Batch {
+        Stage stage;
+        const Material* material;
+        const GlMesh* mesh;
+        const Mesh::Section* section;
+        bool mirrored;
+
+        auto operator<=>(const Batch&) const = default;
+    };
+
+    struct Item {
+        Batch batch;
+        float depth;
+        size_t instance;
+    };
+
+    void AddSection(Batch batch, const Mat4& world, float depth, const PropertyBlock& overrides);
+    /// Calls `draw` with each batch from the first stage to the last, and the range of its instances.
+    template <class Draw>
+    void ForEachBatch(Stage first, Stage last, Draw draw);
+    void DrawVisible(Stage first, Stage last, const View& view);
+    void UseMaterial(const Material& material, Stage stage, const View& view);
+    const GlProgram& Program(const std::string& shader, bool forGround);
+
+    FrameStats& m_Stats;
+    GlMeshes m_Meshes;
+    GlProgram m_ShadowProgram;
+    /// By shader, for ground and for the rest. One that failed to compile is null.
+    std::map<std::string, std::unique_ptr<GlProgram>> m_Programs[2];
+
+    std::vector<Item> m_Items;
+    std::vector<MeshInstance> m_Gathered;
+    std::vector<MeshInstance> m_Sorted;
+    GlBuffer m_InstanceBuffer;
+    PropertyBlock m_CopyColor;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/render/gl/View.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+// Towards the sun, as right, up and ahead. A level camera sees fronts and not tops, so its sun stands further back.
+constexpr Vec3 SUN_OF_LEVEL_VIEW{-0.57f, 1, -1.2f};
+constexpr Vec3 SUN_OF_STEEP_VIEW{-0.55f, 1, -0.22f};
+/// How far down a steep view looks, as the drop along a unit of its direction.
+constexpr float STEEP = 0.5f;
+
+Vec3 SkyColor(const Material* sky, std::string_view name, std::uint32_t morning) {
+    const Vec4* color = sky ? sky->Find(PropertyId(name)) : nullptr;
+    return color ? Vec3(*color) : Color::FromHex(morning).Rgb();
+}
+
+} // namespace
+
+View::View(const Camera& camera, const Material* sky)
+    : viewProjection(camera.ViewProjection()), halfSize(camera.HalfSize()), right(camera.GetObject().Right()),
+      up(camera.GetObject().Up()), forward(camera.GetObject().Forward()), light(SkyColor(sky, "_Light", 0xfffdf8)),
+      shade(SkyColor(sky, "_Shade", 0x94a3dc)), skyColors{SkyColor(sky, "_Bottom", 0xe6f3ff),
+                                                          SkyColor(sky, "_Horizon", 0xa5d8fa),
+                                                          SkyColor(sky, "_Top", 0x58aef2)} {
+    const Vec3 sun = Lerp(SUN_OF_LEVEL_VIEW, SUN_OF_STEEP_VIEW, -forward.y / STEEP);
+    const Vec3 ahead = Normalized(glm::cross(right, UP));
+    toLight = glm::normalize(glm::cross(UP, ahead) * sun.x + UP * sun.y + ahead * sun.z);
+}
+
+} // namespace engine
