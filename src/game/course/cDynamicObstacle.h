@@ -20,6 +20,14 @@ class cMountainManager;
 /// Like the rider, its object has local +z up, and a heading of 0 faces +z ("right"), 90 faces +x ("left").
 class cDynamicObstacle : public engine::Component, public ITriggerable {
 public:
+    /// How it is going to move, in tiles and seconds.
+    struct sPace {
+        bool headingRight = true;
+        float speed = 0, topSpeed = 0, acceleration = 0, speedLostInTurn = 0;
+        /// Both 0 for one that never turns.
+        int tilesBetweenTurns = 0, tilesToNextTurn = 0;
+    };
+
     /// Puts it on a cell. False when it is on the course already.
     bool InitialiseInLevel(int stage, engine::Vec3 worldPosition, bool generatingToRight);
     /// Hands it back to the course, which must have listed it for removal.
@@ -31,6 +39,11 @@ public:
     /// It ran into that tile, or into the rider.
     virtual void HitObstacle(eTileType /*tile*/) {}
     virtual void HitObstacle(eDynamicTileType /*other*/) {}
+
+    virtual sPace GetPace() const {
+        return {IsTurningToRight(), m_fCurrentSpeed, m_fTopSpeed, m_fAcceleration, m_fDirectionChangeSpeedChange};
+    }
+    const cTrigger& GetTrigger() const { return m_Trigger; }
 
     /// Progress of a turn to the share of the quarter turn made.
     engine::Curve m_RotationAnimationCurve;

@@ -126,6 +126,8 @@ public:
     eMountainTutorials ShouldPlayTutorial() const;
     /// The course is showing and is one of the two that a new player rides first.
     bool IntroTutorialActive() const;
+    /// The same, showing or not.
+    bool IsIntroTutorial() const;
 
     void RegisterForTweakablesUpdate() override;
     void UpdateTweakables() override;
@@ -420,7 +422,6 @@ private:
     bool HasMissedGate() const;
 
     // cMountainManager_Tutorials.cpp
-    bool IsIntroTutorial() const;
     void ReachTutorialMarker(ePickupTileType marker);
     void FinishIntroTutorial() const;
     void FinishGateTutorial();

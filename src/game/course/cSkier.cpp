@@ -37,3 +37,10 @@ void cSkier::EnteredNewTile() {
     }
     m_Animation->PlayQueued(ANIMATION_IDLE);
 }
+
+cDynamicObstacle::sPace cSkier::GetPace() const {
+    sPace pace = cDynamicObstacle::GetPace();
+    pace.tilesBetweenTurns = m_nTilesBeforeDirectionChange;
+    pace.tilesToNextTurn = m_nTilesBeforeDirectionChange - m_nTilesTravelledCount;
+    return pace;
+}

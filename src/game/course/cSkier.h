@@ -17,6 +17,7 @@ public:
         return true;
     }
     void EnteredNewTile() override;
+    sPace GetPace() const override;
     void HitObstacle(eTileType tile) override { Crash(ANIMATION_HIT_LEFT, ANIMATION_HIT_RIGHT, tile); }
     void HitObstacle(eDynamicTileType /*other*/) override { HitObstacle(eTileType::BASIC_CUBE); }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/cDisableRemote.h"
 #include "framework/ui/cDisableWithoutNativeSocial.h"
+#include "scenes/pages/Confetti.h"
 #include "scenes/pages/PageKit.h"
 #include "ui/effects/cUiConfetti.h"
 #include "ui/screens/cContinueScreen.h"
@@ -43,20 +44,6 @@ void AddChoices(cContinueScreen& screen, const Widget& row) {
 
     screen.m_RetryButtton = row.Button(eButton::CONTINUE_SCREEN_RETRY_TUTORIAL, "UI/Continue/Retry",
                                        At::Centre(0, 0, StackWidget::ROW_WIDTH, BUTTON_HEIGHT));
-}
-
-cUiConfetti& AddConfetti(const PageWidget& page) {
-    Object& holder = page.ModelHolder(At::Centre(0, 120, 0), EFFECT_SCALE);
-    auto& confetti = holder.Add<cUiConfetti>();
-    confetti.SetEnabled(false);
-    for (int value = static_cast<int>(eEnvironmentThemes::SNOW); value < static_cast<int>(eEnvironmentThemes::COUNT);
-         ++value) {
-        const auto theme = static_cast<eEnvironmentThemes>(value);
-        Object& effect = AddModel(holder, fmt::format("effects/{}/confetti", LowerEnumName(theme)));
-        effect.SetActive(false);
-        confetti.m_EffectHolders.push_back({theme, effect});
-    }
-    return confetti;
 }
 
 void AddScoreCard(cResultsScreen& screen, const PageWidget& page) {
