@@ -34,6 +34,12 @@ vec3 WorldNormal() {
     return normal * inversesqrt(max(dot(normal, normal), 1e-30));
 }
 
+// Blue shade alone would turn gold to olive, so a strong colour keeps more of its own leading channel.
+vec3 ShadeOf(vec3 albedo) {
+    vec3 lead = albedo - min(albedo.r, min(albedo.g, albedo.b));
+    return mix(u_Shade, u_Light, lead * lead * 0.7);
+}
+
 float Glint() {
     float along = dot(a_Position, vec3(0.8, 0.6, 0.3));
     return _Shine * max(1.0 - 4.0 * abs(along - (_MaterialTime * 4.0 - 2.0)), 0.0);
@@ -47,7 +53,7 @@ void main() {
     albedo *= 1.0 - CHECKER_DARKENS * a_Style.z * i_Bottom.a;
     // The light wraps a little way round, so that the faces in the shade still differ from each other.
     float sun = clamp(dot(WorldNormal(), u_ToLight) * 0.74 + 0.37, 0.0, 1.0);
-    vec3 lit = albedo * mix(mix(u_Shade, u_Light, sun), vec3(1.0), a_Style.w);
+    vec3 lit = albedo * mix(mix(ShadeOf(albedo), u_Light, sun), vec3(1.0), a_Style.w);
 
     v_Color = vec4(mix(lit + Glint(), _Tint.rgb, _tint_amount), a_Color.a * i_Color.a);
     v_Local = a_Position;

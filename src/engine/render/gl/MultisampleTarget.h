@@ -13,11 +13,16 @@ public:
     void Resolve();
 
 private:
-    void Allocate(GLuint buffer, GLenum format, GLenum attachment) const;
+    void Allocate(GLuint buffer, GLenum format, GLenum attachment, int samples) const;
+    void Blit(GLuint from, GLuint to) const;
 
     GlFramebuffer m_Framebuffer;
     GlRenderbuffer m_Color;
     GlRenderbuffer m_Depth;
+    /// Samples can only be resolved into their own format, so a destination of any other gets them by way of this.
+    GlFramebuffer m_Converter;
+    GlRenderbuffer m_ConverterColor;
+    bool m_Converts = false;
     glm::ivec2 m_Size{0};
     GLuint m_Destination = 0;
 };
