@@ -1,6 +1,7 @@
 #include "engine/core/Scenes.h"
 #include "scenes/FlowScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/pages/RunEndPages.h"
 
 void RegisterMainScene() {
@@ -16,6 +17,10 @@ void RegisterMainScene() {
         // The course and the ride
 
         // The interface
+        BuildInterface,
+        BuildTitlePage,
+        BuildRidePages,
+        BuildSettingsPages,
 
         // Progression
 

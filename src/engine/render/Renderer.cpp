@@ -5,6 +5,7 @@
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/gl/MultisampleTarget.h"
 #include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/UiPass.h"
 
 #include <malloc.h>
 
@@ -25,6 +26,7 @@ struct Renderer::Passes {
             if (camera->m_bDrawsCanvas)
                 continue;
             scene.DrawWorld(*camera);
+            ui.DrawWorldTexts(*camera);
             covered = true;
         }
         if (!covered) {
@@ -37,6 +39,7 @@ struct Renderer::Passes {
     GlTextures textures;
     MultisampleTarget multisampled;
     ScenePass scene{stats};
+    UiPass ui{scene, textures, stats};
 };
 
 Renderer::Renderer() : m_Passes(std::make_unique<Passes>()) {
@@ -59,8 +62,13 @@ void Renderer::Draw(int width, int height) {
         m_Passes->multisampled.Begin({width, height});
     glViewport(0, 0, width, height);
     m_Passes->scene.BeginFrame();
+    m_Passes->ui.BeginFrame({width, height});
     m_Passes->DrawWorlds();
-    if (multisampled)
+    const bool resolvesLast = m_Passes->ui.ShowsMeshes();
+    if (multisampled && !resolvesLast)
+        m_Passes->multisampled.Resolve();
+    m_Passes->ui.DrawCanvases();
+    if (multisampled && resolvesLast)
         m_Passes->multisampled.Resolve();
 }
 

@@ -1,0 +1,75 @@
+#include "framework/ui/cDisableRemote.h"
+#include "framework/ui/cGetVersionForCredits.h"
+#include "scenes/InterfaceScene.h"
+#include "scenes/pages/PageKit.h"
+#include "ui/screens/cQualitySettingsScreen.h"
+
+using namespace engine;
+using namespace Palette;
+using eButton = cButton::eButton;
+using enum cPage::ePage;
+
+namespace {
+
+constexpr float ROW_HEIGHT = 80;
+constexpr std::array QUALITY_TERMS{"UI/Quality/Low", "UI/Quality/Medium", "UI/Quality/High"};
+
+ButtonWidget HalfButton(const Widget& row, float side, eButton id, const char* term, const char* icon) {
+    return row.Button(id, term, At::Centre(side * 122, 0, 224, ROW_HEIGHT), Tone::QUIET).WithIcon(icon);
+}
+
+void BuildSettings(const PageKit& kit) {
+    using enum cTextUpdater::eText;
+    const PopupWidget page = kit.Popup(SETTINGS_SCREEN);
+    page.Heading("UI/Settings/Title");
+    page.Row(ROW_HEIGHT).Toggle(eButton::TOGGLE_MUSIC, "music", "UI/Settings/Music", SETTINGS_MUSIC, At::Fill());
+    page.Row(ROW_HEIGHT).Toggle(eButton::TOGGLE_SFX, "sound", "UI/Settings/Sounds", SETTINGS_SFX, At::Fill());
+
+    const Widget first = page.Row(ROW_HEIGHT);
+    HalfButton(first, -1, eButton::QUALITY_SETTINGS_ENTER, "UI/Settings/Quality", "screen");
+    HalfButton(first, 1, eButton::SHOW_PRIVACY_OPTIONS, "UI/Settings/Privacy", "shield");
+    const Widget second = page.Row(ROW_HEIGHT);
+    HalfButton(second, -1, eButton::CREDITS_SCREEN_ENTER, "UI/Settings/Credits", "heart");
+    HalfButton(second, 1, eButton::VQ_MESSAGE_BUTTON, "UI/Settings/News", "mail").Add<Vantor::cDisableRemote>();
+
+    page.Button(eButton::SETTINGS_SCREEN_LEAVE, "UI/Settings/Done").AnswersBackKey();
+}
+
+void BuildCredits(const PageKit& kit) {
+    const PopupWidget page = kit.Popup(CREDITS_SCREEN);
+    page.Heading("UI/Settings/Credits");
+    page.Row(230).Icon("logo", At::Fill());
+    page.Body("UI/Credits/Text");
+    page.Row(72).Body("UI/Credits/Typeface", At::Fill(), 25).Colored(SLATE);
+    page.Row(28).Body("", At::Fill(), 25).Colored(SLATE).Add<Vantor::UI::cGetVersionForCredits>();
+    page.Button(eButton::CREDITS_SCREEN_LEAVE, "UI/General/OKButton").AnswersBackKey();
+}
+
+void BuildQuality(const PageKit& kit) {
+    const PopupWidget page = kit.Popup(QUALITY_SCREEN);
+    page.Heading("UI/Settings/Quality");
+    page.Body("UI/Quality/Text");
+
+    const Widget scale = page.Row(170).Plate(At::Fill());
+    auto& screen = page.Add<cQualitySettingsScreen>();
+    screen.m_Slider = scale.Slider(At::Centre(0, 28, 400, 72), QUALITY_TERMS.size() - 1);
+    Object& slider = screen.m_Slider->GetObject();
+    slider.SetName("GRAPHICS_QUALITY");
+    slider.Add<cSlider>().m_Slider = cSlider::eSlider::GRAPHICS_QUALITY;
+    for (float x = -164; const char* term : QUALITY_TERMS)
+        scale.Heading(term, At::Centre(std::exchange(x, x + 164), -42, 130, 36), 30);
+
+    page.Button(eButton::QUALITY_SETTINGS_LEAVE, "UI/General/OKButton")
+        .Control()
+        .m_OnClick.Add(&screen, &cQualitySettingsScreen::SetNewQuality);
+    page.Link(eButton::QUALITY_SETTINGS_LEAVE_NO_SAVE, "UI/Quality/Cancel").AnswersBackKey();
+}
+
+} // namespace
+
+void BuildSettingsPages() {
+    const PageKit kit;
+    BuildSettings(kit);
+    BuildCredits(kit);
+    BuildQuality(kit);
+}
