@@ -96,6 +96,15 @@ void Studio::ClipStrips(const std::string& name, const std::vector<Subject>& sub
     Save(sheet, name);
 }
 
+void Studio::DefaultClipStrips(const std::string& name, const std::vector<Subject>& subjects, const Look& look) {
+    Sheet sheet(look.columns);
+    for (const Subject& subject : subjects) {
+        Object& model = SetUp(subject, look);
+        AddClipStrip(sheet, model, model.GetInChildren<ClipPlayer>()->DefaultClip()->Name(), look);
+    }
+    Save(sheet, name);
+}
+
 void Studio::AddClipStrip(Sheet& sheet, Object& model, const std::string& clip, const Look& look) {
     ClipPlayer& player = *model.GetInChildren<ClipPlayer>();
     const auto pose = [&](int column) {

@@ -51,6 +51,8 @@ public:
     /// A row of poses for each clip of each subject; without `clips`, for all that the subject has.
     void ClipStrips(const std::string& name, const std::vector<Subject>& subjects,
                     const std::vector<std::string>& clips, const Look& look);
+    /// A row of poses for each subject's default clip.
+    void DefaultClipStrips(const std::string& name, const std::vector<Subject>& subjects, const Look& look);
     /// A row of moments for each effect.
     void EffectStrips(const std::string& name, const std::vector<Subject>& subjects, const Look& look);
 

@@ -1,6 +1,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/model/ModelLibrary.h"
 #include "gallery/GameSheets.h"
+#include "gallery/RiderSheets.h"
 #include "gallery/Studio.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +23,8 @@ struct Request {
 const std::map<std::string, void (*)(Studio&)> SHEETS{
     {"themes", DrawThemeSheets},
     {"effects", DrawEffectSheets},
+    {"riders", DrawRiderSheets},
+    {"clips", DrawRiderClipSheets},
 };
 
 Vec2 ReadView(const std::string& text) {
