@@ -29,7 +29,7 @@ Widget StackWidget::Row(float height) const {
 
 LabelWidget StackWidget::Heading(std::string_view term, Color color) const {
     Rect().SetSizeDelta(Rect().SizeDelta() + Vec2(0, RIBBON_HEIGHT / 2));
-    return Ribbon(term, At::Top(0, 0, Rect().Size().x - 2.5f * PADDING, RIBBON_HEIGHT), color);
+    return Ribbon(term, At::Top(0, 0, Rect().Size().x - 3 * PADDING, RIBBON_HEIGHT), color);
 }
 
 LabelWidget StackWidget::Body(std::string_view term, int lines) const {
@@ -58,5 +58,5 @@ ButtonWidget StackWidget::Link(cButton::eButton id, std::string_view term) const
 }
 
 ButtonWidget StackWidget::CloseButton(cButton::eButton id) const {
-    return IconButton(id, "cross", At::TopRight(-10, -6, 72), Tone::QUIET).AnswersBackKey();
+    return IconButton(id, "cross", At::TopRight(-8, -2, 68), Tone::QUIET).AnswersBackKey();
 }

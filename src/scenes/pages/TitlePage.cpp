@@ -20,10 +20,11 @@ void AddBestScore(const Widget& page) {
 }
 
 void AddMenu(const Widget& page) {
-    const ButtonWidget riders = page.IconButton(eButton::CHARACTER_SELECT_ENTER, "rider", At::Bottom(-232, 138, 116));
+    const ButtonWidget riders =
+        page.IconButton(eButton::CHARACTER_SELECT_ENTER, "rider_face", At::Bottom(-232, 138, 116));
     riders.WithCaption("UI/Title/Riders").Appearing(0.1f);
     riders.Face().Tag("", At::Top(0, 6, 96, 32), WHITE).Shows(cTextUpdater::eText::NUM_UNLOCKED_CHARACTERS);
-    page.IconButton(eButton::TITLE_SCREEN_BOARD, "board", At::Bottom(232, 138, 116))
+    page.IconButton(eButton::TITLE_SCREEN_BOARD, "board_pair", At::Bottom(232, 138, 116))
         .WithCaption("UI/Title/Boards")
         .Appearing(0.1f);
     page.Button(eButton::TITLE_SCREEN_PLAY, "UI/Title/Play", At::Bottom(0, 138, 284, 136))

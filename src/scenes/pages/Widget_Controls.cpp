@@ -64,10 +64,14 @@ LabelWidget AddWords(const ButtonWidget& button, std::string_view term) {
     return HasPaleFace(button) ? row.Heading(term, {}, size) : row.Outlined(term, {}, size);
 }
 
-Widget AddIcon(const ButtonWidget& button, const Widget& parent, std::string_view icon, const Layout& layout) {
+/// Such an icon brings its own outline, too.
+bool HasOwnColours(std::string_view icon) {
     const Icon* found = Icons::Find(icon);
-    // An icon in colours of its own brings its own outline.
-    if (found && found->layers.front().top != WHITE)
+    return found && found->layers.front().top != WHITE;
+}
+
+Widget AddIcon(const ButtonWidget& button, const Widget& parent, std::string_view icon, const Layout& layout) {
+    if (HasOwnColours(icon))
         return parent.Icon(icon, layout);
     return HasPaleFace(button) ? parent.Icon(icon, layout, INK) : parent.OutlinedIcon(icon, layout);
 }
@@ -108,7 +112,7 @@ ButtonWidget Widget::IconButton(cButton::eButton id, std::string_view icon, cons
     const ButtonWidget button = RaisedButton(*this, id, layout, tone, Panel::ROUND);
     const float height = button.Rect().Size().y;
     button.Face().Get<Panel>().m_Radius = height * 0.34f;
-    AddIcon(button, button.Face(), icon, At::Centre(0, 0, height * 0.57f));
+    AddIcon(button, button.Face(), icon, At::Centre(0, 0, height * (HasOwnColours(icon) ? 0.7f : 0.57f)));
     return button;
 }
 

@@ -1,0 +1,90 @@
+#include "engine/host/OffscreenContext.h"
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Text.h"
+#include "engine/ui/CanvasFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipper.h"
+#include "engine/ui/Figure.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color RED{1, 0, 0};
+constexpr Color BLUE{0, 0, 1};
+
+class PaintingTest : public CanvasFixture {
+protected:
+    PaintingTest() {
+        m_Camera.m_bDrawsCanvas = true;
+        Add<Panel>(Root(), At::Fill()).m_Color = BLUE;
+    }
+
+    void Draw() {
+        m_Renderer.Draw(540, 960);
+        m_Picture = m_Renderer.ReadBack();
+    }
+
+    /// At canvas units about the middle, rounded to halves.
+    Color ColorAt(int x, int y) const {
+        const std::uint8_t* pixel = m_Picture.At(270 + x, 480 - y);
+        const auto channel = [pixel](int index) { return std::round(pixel[index] / 127.5f) / 2; };
+        return {channel(0), channel(1), channel(2)};
+    }
+
+    OffscreenContext m_Context{540, 960};
+    Renderer m_Renderer;
+    Texture m_Picture;
+};
+
+} // namespace
+
+TEST(FigureTest, OverlappingOutlinesLeaveNoSeamInside) {
+    Figure cross;
+    cross.Fill(Path::Parse("M0 10 H30 V20 H0 Z M10 0 H20 V30 H10 Z"));
+    const std::vector<float> distances = cross.Distances({{-5, 15}, 5, 5, 1}, 100);
+    const std::vector<float> wanted{5, 0, -5, -5, -std::sqrt(50.0f)};
+    for (size_t i = 0; i < wanted.size(); ++i)
+        EXPECT_NEAR(distances[i], wanted[i], 0.01f) << i;
+    EXPECT_THROW(Path::Parse("M0 0 L5"), std::invalid_argument);
+    EXPECT_THROW(Path::Parse("L5 5"), std::invalid_argument);
+}
+
+TEST_F(PaintingTest, ShapesLettersAndPicturesLandWhereTheyAreLaidOut) {
+    auto& disc = Add<Panel>(Root(), At::Centre(0, 300, 100));
+    disc.m_Radius = Panel::ROUND;
+    disc.m_Color = RED;
+    disc.GetObject().Add<CanvasGroup>().m_Alpha = 0.5f;
+
+    auto& letter = Add<Text>(Root(), At::Centre(0, 0, 400));
+    letter.m_Style.size = 300;
+    letter.m_Outline = 0.1f;
+    letter.SetText("I");
+
+    auto texture = std::make_shared<Texture>(1, 2);
+    texture->pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+    Add<Image>(Root(), At::Centre(0, -300, 100)).SetTexture(texture);
+
+    Draw();
+    EXPECT_EQ(ColorAt(0, 345), (Color{0.5f, 0, 0.5f}));
+    EXPECT_EQ(ColorAt(45, 345), BLUE);
+    EXPECT_EQ(ColorAt(0, 90), Color());
+    EXPECT_EQ(ColorAt(0, 115), (Color{0, 0, 0}));
+    EXPECT_EQ(ColorAt(0, 145), BLUE);
+    EXPECT_EQ(ColorAt(0, -260), RED);
+}
+
+TEST_F(PaintingTest, AModelIsDrawnInHierarchyOrderAndClipped) {
+    Object& window = Add<Clipper>(Root(), At::Centre(0, 0, 60)).GetObject();
+    Object& box = AddModel(window, "props/title/gift_box");
+    box.SetLocalScale(Vec3(400));
+    box.SetLocalPosition({0, -100, 0});
+    Add<Panel>(Root(), At::Centre(0, 0, 20)).m_Color = RED;
+    Draw();
+    EXPECT_EQ(ColorAt(0, 0), RED);
+    EXPECT_NE(ColorAt(25, 0), BLUE);
+    EXPECT_EQ(ColorAt(35, 0), BLUE);
+}
