@@ -1,0 +1,38 @@
+#include "platform/device/DesktopPrograms.h"
+
+#include "engine/core/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool DesktopPrograms::Start(std::vector<std::string> arguments) {
+    if (!engine::Application::HasDesktop()) {
+        return false;
+    }
+    std::vector<char*> list;
+    for (std::string& argument : arguments) {
+        list.push_back(argument.data());
+    }
+    list.push_back(nullptr);
+
+    // A browser may long outlive the game, and must not keep its files and sockets open.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t child = 0;
+    const bool started = posix_spawnp(&child, list.front(), &actions, nullptr, list.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (started) {
+        Get<DesktopPrograms>().m_Children.push_back(child);
+    }
+    return started;
+}
+
+void DesktopPrograms::ReapChildren() {
+    std::erase_if(m_Children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
+} // namespace platform

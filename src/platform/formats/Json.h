@@ -1,0 +1,33 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Reading JSON that comes from outside the game. Include <nlohmann/json.hpp> in the source file that walks it.
+namespace platform {
+
+/// Objects keep their keys in document order.
+using Json = nlohmann::ordered_json;
+
+/// Deeper documents are refused, since copying or writing one recurses.
+constexpr int MAX_JSON_DEPTH = 64;
+/// Larger documents are refused, since an ordered object finds its keys one by one.
+constexpr int MAX_JSON_KEYS = 10000;
+
+/// Never throws: a text that is malformed or beyond the limits gives null.
+Json ParseJson(std::string_view text);
+/// Compact JSON text. Bytes that are not UTF-8 are replaced rather than refused.
+std::string WriteJson(const Json& value);
+
+/// The member of that name; null when it is missing or `object` is not an object.
+const Json& JsonMember(const Json& object, std::string_view key);
+/// A whole number that fits 32 bits; nothing for any other value.
+std::optional<std::int32_t> JsonInt(const Json& value);
+/// A text as it is; any other value as its JSON.
+std::string JsonText(const Json& value);
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/formats/XmlNode.h"
+
+#include <memory>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace platform {
+
+/// An XML document that may come from outside the game. A document type is skipped, so no entity of its own,
+/// internal or external, is ever expanded.
+class XmlDocument {
+public:
+    static constexpr int MAX_DEPTH = 64;
+
+    XmlDocument();
+    ~XmlDocument();
+
+    /// Throws when the text is not well-formed or nests deeper than MAX_DEPTH, and then keeps what it held.
+    void Load(std::string_view text);
+    /// The document itself: the parent of its one element.
+    XmlNode Root() const;
+    std::string ToText() const;
+
+private:
+    std::unique_ptr<pugi::xml_document> m_Document;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The parts of a web address that decide whether and how it may be used.
+struct Url {
+    /// Nothing unless `address` is a well-formed http or https address without blanks or control characters.
+    static std::optional<Url> Parse(std::string_view address);
+    /// Percent-encodes all but letters, digits and "-._~", for one path segment or one query value.
+    static std::string Escape(std::string_view text);
+
+    /// The host ends in ".invalid", a name that is reserved never to exist.
+    bool IsUnresolvable() const;
+    bool IsLoopback() const;
+
+    /// In lower case.
+    std::string m_Host;
+    bool m_bSecure = false;
+};
+
+} // namespace platform
