@@ -91,9 +91,9 @@ void VantApp::ReadVersionXML() {
     };
     m_P4Version = number("P4");
     const int patch = number("StringVersionBuild");
-    m_BundleVersion = fmt::format(fmt::runtime(patch != 0 ? "{0}.{1}.{2} ({3})" : "{0}.{1} ({3})"),
-                                  number("StringVersionMajor"), number("StringVersionMinor"), patch,
-                                  number("TestFlightVersion"));
+    m_BundleVersion =
+        fmt::format(fmt::runtime(patch != 0 ? "{0}.{1}.{2} ({3})" : "{0}.{1} ({3})"), number("StringVersionMajor"),
+                    number("StringVersionMinor"), patch, number("TestFlightVersion"));
 }
 
 int VantApp::GetIOSMajorVersionNumber() const {
@@ -151,7 +151,8 @@ Routine VantApp::CheckNotificationPermissions_Delay(bool bRespondToNoPermissions
 void VantApp::_CheckUserNotificationPermissions(bool respondToNoPermissions) {
     bool blocked = false;
     try {
-        const DeviceObject service = VantApp_AndroidJava::GetCurrentActivity().CallObject("getSystemService", {"notification"});
+        const DeviceObject service =
+            VantApp_AndroidJava::GetCurrentActivity().CallObject("getSystemService", {"notification"});
         blocked = !service.Call("areNotificationsEnabled").AsBool();
     } catch (const DeviceError&) {
         return; // A device that cannot tell is no reason to send the player to its settings.
@@ -204,13 +205,13 @@ std::string VantApp::GetNativeTimeZone() const {
     return DeviceObject::FindClass("java.util.TimeZone").CallStaticObject("getDefault").Call("getID").AsText();
 }
 
-std::shared_ptr<Texture> VantApp::TakeScreenshot() {
-    m_ScreenshotTexture = Screenshots::Take();
+TexturePtr VantApp::TakeScreenshot() {
+    m_ScreenshotTexture = std::make_shared<Texture>(Screenshots::Take());
     return m_ScreenshotTexture;
 }
 
-void VantApp::ShowShareSheet(const std::string& title, const std::string& subject,
-                             const std::shared_ptr<Texture>& texture, const std::string& url) {
+void VantApp::ShowShareSheet(const std::string& title, const std::string& subject, const TexturePtr& texture,
+                             const std::string& url) {
     std::optional<Bytes> image;
     if (texture) {
         const auto png = texture->EncodePng();

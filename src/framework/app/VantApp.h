@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace engine {
-class Texture;
+struct Texture;
 }
 
 namespace Vantor {
@@ -123,9 +123,9 @@ public:
     // Sharing
 
     /// The whole frame as it stands. The next call replaces it.
-    std::shared_ptr<engine::Texture> TakeScreenshot();
+    std::shared_ptr<const engine::Texture> TakeScreenshot();
     void ShowShareSheet(const std::string& title, const std::string& subject,
-                        const std::shared_ptr<engine::Texture>& texture, const std::string& url);
+                        const std::shared_ptr<const engine::Texture>& texture, const std::string& url);
 
     // Features of other platforms, which have no effect on this one
 
@@ -135,7 +135,7 @@ public:
     bool RequestNativeAppReview() { return false; }
     bool IsOtherAudioPlaying() const { return false; }
     void EnableScreenEdgeProtection(bool /*enable*/) {}
-    void SaveTextureToCameraRoll(const std::shared_ptr<engine::Texture>& /*texture*/) {}
+    void SaveTextureToCameraRoll(const std::shared_ptr<const engine::Texture>& /*texture*/) {}
     bool IsReplayKitAvailable() const { return false; }
     bool IsReplayKitRecording() const { return false; }
     void ToggleReplayKit(bool /*useMicrophone*/) {}
@@ -175,7 +175,7 @@ private:
     int m_AppReachability = 0;
     bool m_FacebookAppInstalled = false;
     bool m_HasCheckedForFacebookAppInstalled = false;
-    std::shared_ptr<engine::Texture> m_ScreenshotTexture;
+    std::shared_ptr<const engine::Texture> m_ScreenshotTexture;
 };
 
 } // namespace Vantor
