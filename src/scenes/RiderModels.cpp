@@ -75,7 +75,7 @@ constexpr std::array<std::array<sBoard, 3>, 5> BOARDS = {{
 }};
 
 /// The height of the eyes, with room for a hat: what a portrait is centred on.
-constexpr float PORTRAIT_CENTRE = 0.84f;
+constexpr float PORTRAIT_CENTRE = 0.88f;
 constexpr float PORTRAIT_SCALE = 1.15f;
 
 const sRider& FindRider(std::string_view storeItemId) {

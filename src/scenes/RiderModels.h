@@ -38,7 +38,7 @@ engine::Template Rider(std::string_view storeItemId);
 /// The rider's head for a locker's television: centred, facing -z, about one unit across.
 engine::Template Portrait(std::string_view storeItemId);
 
-/// Boards are y up and 1.1 long on x, with the nose at -x. `tier` runs from 0 to 4, and `slot` from 0 to 2.
+/// Boards are y up and about 1.25 long on x, with the nose at -x. `tier` runs from 0 to 4, and `slot` from 0 to 2.
 engine::Template Board(int tier, int slot);
 std::string_view BoardName(int tier, int slot);
 engine::Template DefaultBoard();
