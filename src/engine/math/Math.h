@@ -70,6 +70,10 @@ int ToInt(double value);
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+/// Stops at the ends of the range rather than overflow.
+inline int SaturatingAdd(int a, int b) {
+    return ToInt(static_cast<double>(a) + b);
+}
 
 /// A critically damped approach that arrives in about `smoothTime`. The caller keeps `velocity` between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float step);

@@ -1,0 +1,116 @@
+#include "framework/savedata/cSaveDataComponent.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "framework/savedata/cSaveDataManager.h"
+#include "platform/crypto/Base64.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace Vantor::SaveData {
+
+using namespace engine;
+namespace nrbf = platform::nrbf;
+
+namespace {
+
+/// Every save file names it, so it stays the same in every version of the game.
+constexpr std::string_view LIBRARY_NAME = "Pellomar, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+bool IsFinite(const nrbf::Member& member) {
+    if (const auto* values = std::get_if<std::span<float>>(&member.m_Value))
+        return std::all_of(values->begin(), values->end(), [](float value) { return std::isfinite(value); });
+    const auto* value = std::get_if<float*>(&member.m_Value);
+    return !value || std::isfinite(**value);
+}
+
+} // namespace
+
+std::string cSaveDataComponent::cSaveData::Serialize() const {
+    // The same bindings serve reading and writing; the writer changes nothing through them.
+    return nrbf::Write({LIBRARY_NAME, ClassName(), const_cast<cSaveData*>(this)->Members()});
+}
+
+void cSaveDataComponent::cSaveData::Deserialize(std::string_view stream) {
+    const nrbf::Record record{LIBRARY_NAME, ClassName(), Members()};
+    nrbf::Read(stream, record);
+    if (!std::all_of(record.m_Members.begin(), record.m_Members.end(), IsFinite))
+        throw nrbf::FormatError("a number that is not finite");
+    DropImpossibleValues();
+}
+
+void cSaveDataComponent::OnCreate() {
+    if (cSaveDataManager::GetInstance())
+        GetObject().KeepAcrossScenes();
+}
+
+void cSaveDataComponent::DestroyObject() {
+    GetObject().Destroy();
+}
+
+void cSaveDataComponent::SetDownloadedSaveData(std::unique_ptr<cSaveData> record) {
+    m_DownloadedSaveData = std::move(record);
+    m_HasDownloadedSaveData = m_DownloadedSaveData != nullptr;
+}
+
+bool cSaveDataComponent::SaveFile(const std::string& fileName) {
+    BeforeSave();
+    if (!m_SaveData)
+        m_SaveData = CreateSaveData();
+    try {
+        Files::Write(Application::DataPath(fileName), m_SaveData->Serialize());
+    } catch (const std::system_error& error) {
+        Log::Error("[cSaveDataComponent] {} could not be written: {}", fileName, error.what());
+        return false;
+    }
+    AfterSave();
+    return true;
+}
+
+void cSaveDataComponent::LoadFile(const std::string& fileName) {
+    BeforeLoad();
+    const std::string path = Application::DataPath(fileName);
+    try {
+        ObjectToSaveData(ReadRecord(Files::Read(path).value_or("")));
+    } catch (const nrbf::FormatError& error) {
+        if (Files::Rename(path, path + ".bad"))
+            Log::Warning("[cSaveDataComponent] {0} is unreadable ({1}) and is kept as {0}.bad", fileName, error.what());
+    }
+    AfterLoad();
+}
+
+void cSaveDataComponent::DeleteFile(const std::string& fileName) {
+    BeforeDelete();
+    Files::Remove(Application::DataPath(fileName));
+    AfterDelete();
+}
+
+std::string cSaveDataComponent::SerializeObjectToString(const cSaveData& record) {
+    return platform::Base64::Encode(platform::AsBytes(record.Serialize()));
+}
+
+std::unique_ptr<cSaveDataComponent::cSaveData>
+cSaveDataComponent::DeserializeObjectFromString(std::string_view text) const {
+    return ReadRecord(platform::AsText(platform::Base64::Decode(text)));
+}
+
+void cSaveDataComponent::ObjectToSaveData(std::unique_ptr<cSaveData> record) {
+    const std::unique_ptr<cSaveData> ofOwnClass = CreateSaveData();
+    const cSaveData& expected = *ofOwnClass;
+    const cSaveData* given = record.get();
+    if (!given || typeid(*given) != typeid(expected))
+        throw std::bad_cast();
+    m_SaveData = std::move(record);
+}
+
+std::unique_ptr<cSaveDataComponent::cSaveData> cSaveDataComponent::ReadRecord(std::string_view stream) const {
+    std::unique_ptr<cSaveData> record = CreateSaveData();
+    record->Deserialize(stream);
+    return record;
+}
+
+} // namespace Vantor::SaveData
