@@ -20,7 +20,7 @@ constexpr bool LARGE = true;
 
 constexpr sRider ROSTER[] = {
     {"tundr_bear", "bear", SMALL},
-    {"tundr_aurora", "aurora", SMALL},
+    {"tundr_aurora", "aurora", LARGE},
     {"tundr_foxx", "foxx", SMALL},
     {"tundr_neve", "neve", SMALL},
     {"tundr_wolf", "wolf", SMALL},
