@@ -1,7 +1,9 @@
 #include "engine/core/Scenes.h"
+#include "scenes/CourseScene.h"
 #include "scenes/FlowScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/RideScene.h"
 #include "scenes/pages/RunEndPages.h"
 
 void RegisterMainScene() {
@@ -15,11 +17,19 @@ void RegisterMainScene() {
         BuildTitleScene,
 
         // The course and the ride
+        BuildCourseScene,
+        BuildRideScene,
+        WireCourseScene,
+        ShapeRiderFlights,
+        BuildJumpScene,
 
         // The interface
         BuildInterface,
         BuildTitlePage,
         BuildRidePages,
+        BuildRideHud,
+        BuildJumpPages,
+        BuildCourseTutorialPages,
         BuildSettingsPages,
 
         // Progression
