@@ -1,0 +1,99 @@
+#include "engine/core/Object.h"
+#include "engine/text/Text.h"
+#include "game/flow/cAudioManager.h"
+#include "game/progression/save/cSaveDataComponent_Player.h"
+#include "platform/localisation/Localisation.h"
+#include "support/GameTest.h"
+#include "ui/cUIManager.h"
+#include "ui/effects/cUiConfetti.h"
+#include "ui/screens/cContinueScreen.h"
+#include "ui/screens/cResultsScreen.h"
+
+using namespace engine;
+
+namespace {
+
+class RunEndTest : public GameTest {
+protected:
+    static void SetScores(int score, int best) {
+        Game().m_LevelData->m_fScore = static_cast<float>(score);
+        Hub()->m_SaveDataPlayer()->GetSaveData()->m_HighScore = best;
+    }
+    Ref<cContinueScreen> ReopenContinuePage() {
+        Hub()->m_UIManager->HidePage(ePage::CONTINUE_SCREEN);
+        Settle();
+        Hub()->m_UIManager->ShowPage(ePage::CONTINUE_SCREEN);
+        return Object::Find<cContinueScreen>();
+    }
+    Ref<cResultsScreen> FinishRun(int score, int best) {
+        StartRide();
+        Crash();
+        SetScores(score, best);
+        Press(eButton::CONTINUE_SCREEN_EXIT);
+        return Object::Find<cResultsScreen>();
+    }
+    static bool IsTallySounding() {
+        return cAudioManager::m_Instance->IsSoundPlaying(cAudioManager::eSound::SCORE_COUNT_UP_LOOP);
+    }
+};
+
+} // namespace
+
+TEST_F(RunEndTest, TheContinuePageRalliesByTheScoreAndOffersOneVideo) {
+    LaunchSeasoned();
+    struct Case {
+        int score, best;
+        std::string term;
+    };
+    for (const Case& each :
+         {Case{0, 0, "CloseToHighScore"}, Case{79, 100, "LowScore"}, Case{80, 100, "CloseToHighScore"},
+          Case{100, 100, "CloseToHighScore"}, Case{101, 100, "NewHighScore"}}) {
+        SetScores(each.score, each.best);
+        EXPECT_EQ(ReopenContinuePage()->m_RallyText->GetText(),
+                  platform::Localisation::Get("UI/Continue/Rally_" + each.term));
+    }
+
+    EXPECT_TRUE(ReopenContinuePage()->m_PopupPayOrVideo->IsActive());
+    Game().m_RunData->ContinueForAds();
+    const auto screen = ReopenContinuePage();
+    EXPECT_FALSE(screen->m_PopupPayOrVideo->IsActive());
+    EXPECT_TRUE(screen->m_PopupPay->IsActive());
+}
+
+TEST_F(RunEndTest, ATutorialCrashOffersOnlyAFreeRetry) {
+    Launch();
+    StartRide();
+    Crash();
+    for (const eButton id :
+         {eButton::CONTINUE_SCREEN_USE_GEMS, eButton::CONTINUE_SCREEN_WATCH_AD, eButton::CONTINUE_SCREEN_EXIT})
+        EXPECT_THROW(Press(id), std::runtime_error);
+
+    Press(eButton::CONTINUE_SCREEN_RETRY_TUTORIAL);
+    EXPECT_EQ(Game().m_State, eState::PLAYING);
+    EXPECT_EQ(Gems(), 5);
+}
+
+TEST_F(RunEndTest, ANewBestShowsOnlyWhenTheCountIsDone) {
+    LaunchSeasoned();
+    const auto screen = FinishRun(300, 200);
+    RunSeconds(0.75f);
+    EXPECT_NEAR(std::stoi(screen->m_FinalScoreText->GetText()), 150, 5);
+    EXPECT_EQ(screen->m_BestScoreText->GetText(), "200");
+    EXPECT_TRUE(IsTallySounding());
+    EXPECT_FALSE(screen->m_ConfettiPFX->IsEnabled());
+
+    RunSeconds(1);
+    EXPECT_EQ(screen->m_FinalScoreText->GetText(), "300");
+    EXPECT_EQ(screen->m_BestScoreText->GetText(), "300");
+    EXPECT_FALSE(IsTallySounding());
+    EXPECT_TRUE(screen->m_ConfettiPFX->IsEnabled());
+}
+
+TEST_F(RunEndTest, LeavingDuringTheCountSilencesIt) {
+    LaunchSeasoned();
+    FinishRun(300, 200);
+    Settle();
+    Press(eButton::GAME_RESULT_CONTINUE);
+    Settle();
+    EXPECT_FALSE(IsTallySounding());
+}
