@@ -12,6 +12,7 @@
 #include "game/course/cSkier.h"
 #include "game/course/cSledger.h"
 #include "game/course/cSponsorGate.h"
+#include "game/progression/cPremiumPickup.h"
 
 using namespace engine;
 
@@ -65,15 +66,15 @@ void RegisterWorld(eEnvironmentThemes theme) {
                             [=](Object& mover) { BuildMover(mover, theme, type); });
 }
 
-void RegisterPickups() {
-    for (const ePickupTileType type : MembersOf<ePickupTileType>()) {
-        // The premium pickup is registered with the offer that it shows. Most others are unseen markers.
-        if (type == ePickupTileType::PREMIUM)
-            continue;
-        Resources::Register(cMountainManager::ResourcePath(type), [type](Object& pickup) {
-            if (type == ePickupTileType::GEM)
-                BuildModel(pickup, "props/course/gem_pickup");
-        });
+/// All but two are markers with nothing to see.
+void BuildPickup(Object& pickup, ePickupTileType type) {
+    if (type == ePickupTileType::GEM) {
+        BuildModel(pickup, "props/course/gem_pickup");
+    } else if (type == ePickupTileType::PREMIUM) {
+        BuildModel(pickup, "props/course/premium_pickup");
+        auto& premium = pickup.Add<cPremiumPickup>();
+        premium.m_BlisterBox = pickup.FindChild("pack");
+        premium.m_CharacterHolder = pickup.FindChild("holder");
     }
 }
 
@@ -86,5 +87,6 @@ std::string WorldModel(eEnvironmentThemes theme, std::string_view model) {
 void RegisterCourseModels() {
     for (const eEnvironmentThemes theme : MembersOf<eEnvironmentThemes>())
         RegisterWorld(theme);
-    RegisterPickups();
+    for (const ePickupTileType type : MembersOf<ePickupTileType>())
+        Resources::Register(cMountainManager::ResourcePath(type), [=](Object& pickup) { BuildPickup(pickup, type); });
 }
