@@ -18,6 +18,8 @@ public:
 
     /// Asks the host to stop after this frame.
     static void Quit() { Get<Application>().m_Quitting = true; }
+    /// For a host that means to go on regardless.
+    static void CancelQuit() { Get<Application>().m_Quitting = false; }
     static bool IsQuitting() { return Get<Application>().m_Quitting; }
     static bool IsPaused() { return Get<Application>().m_Paused; }
     /// A person is at a window. Otherwise nothing may be started on the desktop: no browser, no notification.

@@ -1,21 +1,20 @@
 #pragma once
 
-struct SDL_Window;
+#include "engine/host/FrameTarget.h"
+#include "engine/host/GlWindow.h"
 
 namespace engine {
 
-/// A current OpenGL ES 3.0 context with a framebuffer of the given size, and no window. It needs no display.
+/// A current GL context with a bound framebuffer, and no display. Make it before a `Renderer`, and let it go after.
 class OffscreenContext {
 public:
-    /// Throws when the machine has no OpenGL ES 3.0.
-    OffscreenContext(int width, int height);
-    OffscreenContext(const OffscreenContext&) = delete;
-    OffscreenContext& operator=(const OffscreenContext&) = delete;
-    ~OffscreenContext();
+    OffscreenContext(int width, int height) { Resize(width, height); }
+
+    void Resize(int width, int height) { m_Target.Bind(width, height); }
 
 private:
-    SDL_Window* m_Window = nullptr;
-    void* m_Context = nullptr;
+    GlWindow m_Window;
+    FrameTarget m_Target;
 };
 
 } // namespace engine

@@ -46,16 +46,19 @@ void Input::Release(Vec2 position, int finger) {
     input.m_Waiting.push_back({TouchPhase::ENDED, position, input.m_FingerReachesUi});
 }
 
+Vec2 Input::KeyPoint() {
+    return Screen::Size() / 2.0f;
+}
+
 void Input::Swipe(Vec2 direction, int finger) {
-    const Vec2 start = Screen::Size() / 2.0f;
+    const Vec2 start = KeyPoint();
     Press(start, finger, false);
     Move(start + direction * SWIPE_LENGTH, finger);
     Release(start + direction * SWIPE_LENGTH, finger);
 }
 
 bool Input::IsIdle() {
-    const auto& input = Get<Input>();
-    return !input.m_Touch && input.m_Waiting.empty() && input.m_BacksWaiting == 0;
+    return !GetTouch() && !HasWaiting();
 }
 
 void Input::OnFrame() {

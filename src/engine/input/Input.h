@@ -49,10 +49,14 @@ public:
     static void Press(Vec2 position, int finger = 0, bool reachesUi = true);
     static void Move(Vec2 position, int finger = 0);
     static void Release(Vec2 position, int finger = 0);
-    /// A whole stroke that no button sees, from the middle of the screen along a unit `direction`.
+    /// Where a key touches the screen.
+    static Vec2 KeyPoint();
+    /// A whole stroke that no button sees, from `KeyPoint` along a unit `direction`.
     static void Swipe(Vec2 direction, int finger = 0);
     static void PressBack() { ++Get<Input>().m_BacksWaiting; }
     static void TurnWheel(float notches) { Get<Input>().m_WheelWaiting += notches; }
+    /// Something reported is still to be played out.
+    static bool HasWaiting() { return !Get<Input>().m_Waiting.empty() || Get<Input>().m_BacksWaiting > 0; }
     /// No finger is down and nothing reported is still to be played out.
     static bool IsIdle();
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The social players and the managers of the game services.
+void BuildSocialScene();

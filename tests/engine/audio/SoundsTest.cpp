@@ -1,0 +1,101 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/audio/Synthesiser.h"
+#include "engine/core/Object.h"
+#include "support/EngineTest.h"
+
+#include <numeric>
+
+using namespace engine;
+
+namespace {
+
+using Sounds = EngineTest;
+
+double Loudness(std::span<const std::int16_t> samples) {
+    const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
+    return std::sqrt(energy / static_cast<double>(samples.size())) / INT16_MAX;
+}
+
+int SteepestStep(const Sound& sound, size_t first, size_t end) {
+    int steepest = 0;
+    for (size_t i = first + sound.channels; i < end; ++i)
+        steepest = std::max(steepest, std::abs(sound.samples[i] - sound.samples[i - sound.channels]));
+    return steepest;
+}
+
+TEST_F(Sounds, AllAreAudibleAndClean) {
+    constexpr size_t NEAR_THE_SEAM = 600;
+    ASSERT_FALSE(SoundLibrary::All().empty());
+    for (const auto& [name, recipe] : SoundLibrary::All()) {
+        SCOPED_TRACE(name);
+        const Sound sound = Synthesise(recipe);
+        const auto& samples = sound.samples;
+        const size_t count = samples.size();
+
+        EXPECT_GT(Loudness(samples), 0.003);
+        EXPECT_LT(std::max<int>(std::ranges::max(samples), -std::ranges::min(samples)), INT16_MAX / 2);
+        EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(count), 0, 10);
+        for (int channel = 0; channel < sound.channels; ++channel) {
+            const int first = samples[channel];
+            const int last = samples[count - sound.channels + channel];
+            if (recipe.loops) {
+                EXPECT_LE(std::abs(first - last), std::max(SteepestStep(sound, 0, NEAR_THE_SEAM),
+                                                           SteepestStep(sound, count - NEAR_THE_SEAM, count)));
+            } else {
+                EXPECT_EQ(first, 0);
+                EXPECT_EQ(last, 0);
+            }
+        }
+    }
+}
+
+TEST_F(Sounds, ASourceKeepsTimeWithoutADevice) {
+    auto& source = Object::Create("Speaker").Add<AudioSource>();
+    source.m_Clip = AudioClip::Load("pick_up_gem");
+    source.Play(0.5f);
+    RunSeconds(0.4f + source.m_Clip.Length());
+    EXPECT_TRUE(source.IsPlaying());
+
+    AudioListener::SetPaused(true);
+    RunSeconds(1);
+    EXPECT_TRUE(source.IsPlaying());
+    AudioListener::SetPaused(false);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Sounds, TheDeviceFollowsItsSources) {
+    const auto device = AudioDevice::OpenRecorder();
+    const auto listen = [&] {
+        Sound heard;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            device->Update();
+            device->Record(STEP, heard);
+        }
+        return Loudness(std::span(heard.samples).last(heard.samples.size() / 2));
+    };
+    constexpr double SILENCE = 1e-4;
+
+    auto& source = Object::Create("Speaker").Add<AudioSource>();
+    source.m_Clip = AudioClip::Load("main_menu");
+    source.Play();
+    const double full = listen();
+    EXPECT_GT(full, 0.01);
+
+    AudioListener::SetPaused(true);
+    EXPECT_LT(listen(), SILENCE);
+    AudioListener::SetPaused(false);
+    source.m_Volume = 0.1f;
+    const double quiet = listen();
+    EXPECT_GT(quiet, SILENCE);
+    EXPECT_LT(quiet, full / 3);
+
+    source.GetObject().Destroy();
+    EXPECT_LT(listen(), SILENCE);
+}
+
+} // namespace

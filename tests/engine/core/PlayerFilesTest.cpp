@@ -1,0 +1,60 @@
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using PlayerFiles = EngineTest;
+
+class LastWords final : public Component {
+    void OnDestroy() override { Prefs::SetString("last", "it's \"over\"; --"); }
+};
+
+TEST_F(PlayerFiles, PreferencesKeepTheirTypesThroughARestart) {
+    Prefs::SetInt("count", -7);
+    Prefs::SetFloat("whole", 2);
+    Prefs::SetString("digits", "12");
+    Prefs::SetInt("gone", 1);
+    Prefs::Save();
+    Prefs::Delete("gone");
+    Object::Create("Owner").Add<LastWords>();
+    Restart();
+
+    EXPECT_EQ(Prefs::GetInt("count"), -7);
+    EXPECT_EQ(Prefs::GetFloat("whole"), 2);
+    EXPECT_EQ(Prefs::GetString("digits"), "12");
+    EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+    EXPECT_EQ(Prefs::GetString("last"), "it's \"over\"; --");
+    EXPECT_FALSE(Prefs::Has("gone"));
+
+    Prefs::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Prefs::Has("count"));
+}
+
+TEST_F(PlayerFiles, ADamagedDatabaseIsSetAsideAndAFailedTransactionLeavesNothing) {
+    const std::string path = Application::DataPath("test.db");
+    const std::string garbage(4096, 'x');
+    Files::Write(path, garbage);
+    Database database(path);
+    EXPECT_EQ(Files::Read(path + ".bad"), garbage);
+
+    database.Run("CREATE TABLE numbers (number UNIQUE)");
+    const auto insertTwice = [&] {
+        database.Run("INSERT INTO numbers VALUES (1)");
+        database.Run("INSERT INTO numbers VALUES (1)");
+    };
+    EXPECT_THROW(database.Transaction(insertTwice), DatabaseError);
+    EXPECT_TRUE(database.Run("SELECT * FROM numbers").empty());
+}
+
+TEST_F(PlayerFiles, AFolderInUseOrOutOfReachIsRefused) {
+    EXPECT_THROW(Engine({.dataFolder = m_Folder.Path()}), std::runtime_error);
+    EXPECT_THROW(Engine({.dataFolder = Application::DataPath("lock/below")}), std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "engine/input/Input.h"
+#include "engine/core/EnumName.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Touches : public EngineTest {
+protected:
+    std::string Watch(int frames) {
+        std::string phases;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            phases += Input::GetTouch() ? EnumName(Input::GetTouch()->phase) + " " : "none ";
+        }
+        return phases;
+    }
+};
+
+TEST_F(Touches, AClickInsideOneFrameTakesTwo) {
+    Input::Press({1, 1});
+    Input::Release({1, 1});
+    EXPECT_EQ(Watch(3), "BEGAN ENDED none ");
+}
+
+TEST_F(Touches, LeavingCancelsAHeldTouch) {
+    Input::Press({1, 1});
+    EXPECT_EQ(Watch(2), "BEGAN STATIONARY ");
+    m_Engine->SetPaused(true);
+    m_Engine->SetPaused(false);
+    Input::Release({1, 1});
+    EXPECT_EQ(Watch(2), "CANCELLED none ");
+}
+
+TEST_F(Touches, ASecondFingerCountsOnlyWithMultiTouch) {
+    Input::SetMultiTouch(false);
+    Input::Press({1, 1}, 0);
+    Input::Press({2, 2}, 1);
+    Input::Release({2, 2}, 1);
+    EXPECT_EQ(Watch(2), "BEGAN STATIONARY ");
+
+    Input::SetMultiTouch(true);
+    Input::Press({2, 2}, 1);
+    Input::Release({1, 1}, 0);
+    EXPECT_EQ(Watch(3), "ENDED BEGAN STATIONARY ");
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "support/ScriptTest.h"
+
+#include "engine/core/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+void ScriptTest::Play(const std::string& commands) {
+    std::istringstream lines(commands);
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            GetDriver().Execute(line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(line + ": " + error.what());
+        }
+    }
+}
+
+void ScriptTest::SkipTutorials() {
+    Play(engine::Files::Read(TestFile("play/tutorials_done.inc")).value());
+}
+
+void ScriptTest::Restart() {
+    m_Driver.reset();
+    EngineTest::Restart();
+}
+
+drive::Driver& ScriptTest::GetDriver() {
+    return m_Driver ? *m_Driver : m_Driver.emplace(*m_Engine, m_Options);
+}

@@ -1,0 +1,133 @@
+#include "drive/Status.h"
+
+#include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/EventSystem.h"
+#include "game/course/cMountainManager.h"
+#include "game/flow/cGameManager.h"
+#include "game/flow/cMasterManager.h"
+#include "game/progression/cCharacterManager.h"
+#include "game/progression/cVantStoreManager.h"
+#include "game/progression/save/cSaveDataComponent_Player.h"
+#include "game/progression/save/cSaveDataComponent_Stats.h"
+#include "game/ride/cJumpManager.h"
+#include "game/ride/cPlayerController.h"
+#include "game/ride/cRunData.h"
+#include "platform/device/DeviceAlarms.h"
+#include "platform/device/DeviceOverlays.h"
+#include "ui/cButton.h"
+#include "ui/cUIManager.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+using Vantor::Store::VantStore;
+
+namespace drive {
+namespace {
+
+struct Field {
+    std::string_view name;
+    Json (*read)();
+    /// What it reads until the main scene has started; without one it can always be read.
+    std::optional<Json> whileLoading;
+};
+
+cGameManager& Game() {
+    return *Hub()->m_GameManager;
+}
+
+int Balance(std::string_view item) {
+    return Hub()->m_StoreManager()->GetItemBalance(item);
+}
+
+Json Pages() {
+    Json names = Json::array();
+    for (const Ref<cPage>& page : Hub()->m_UIManager->Pages())
+        if (page->IsPageActive())
+            names.push_back(EnumName(page->m_Page));
+    return names;
+}
+
+Json Buttons() {
+    Json names = Json::array();
+    for (const PressableButton& button : PressableButtons())
+        names.push_back(button.name);
+    return names;
+}
+
+Json Cell() {
+    const Vec3 tile = Game().m_PlayerController->m_CurrentPlayerTilePosition;
+    return {RoundToInt(tile.x), RoundToInt(tile.z)};
+}
+
+Json Owned() {
+    const auto isOwned = [](const auto& character) { return Balance(character.m_StoreItemID) > 0; };
+    return std::ranges::count_if(Hub()->m_CharacterManager->m_Characters, isOwned);
+}
+
+const std::vector<Field>& Fields() {
+    static const std::vector<Field> FIELDS{
+        {"state", [] { return Json(EnumName(Game().m_State)); }, "LOADING"},
+        {"rider", [] { return Json(EnumName(Game().m_PlayerController->m_PlayerState)); }, "INITIALISING"},
+        {"jump", [] { return Json(EnumName(Hub()->m_JumpManager->m_State)); }, "START"},
+        {"pages", Pages, Json::array()},
+        {"buttons", Buttons},
+        {"overlay", [] { return Json(LowerEnumName(platform::DeviceOverlays::Get().GetKind())); }},
+        {"cell", Cell, Json{0, 0}},
+        {"stage", [] { return Json(Game().m_RunData->m_nLevel); }, 0},
+        {"score", [] { return Json(Game().m_RunData->GetLiveScore()); }, 0},
+        {"multiplier", [] { return Json(Game().m_RunData->m_nScoreMultiplier); }, 1},
+        {"best", [] { return Json(cSaveDataComponent_Player::Record().GetHighScore()); }, 0},
+        {"runs", [] { return Json(Hub()->m_SaveDataStats()->GetNumberOfCompletedRuns()); }, 0},
+        {"gems", [] { return Json(Balance(VantStore::GEMS_CURRENCY_ITEM_ID)); }, 0},
+        {"tapes", [] { return Json(Balance(VantStore::TAPES_CURRENCY_ITEM_ID)); }, 0},
+        {"owned", Owned, 0},
+        {"character", [] { return Json(Hub()->m_CharacterManager->m_EquippedCharacter->m_StoreItemID); }, ""},
+        {"theme", [] { return Json(EnumName(Hub()->m_MountainManager->m_LoadedTheme)); }, "EMPTY"},
+        {"alarms", [] { return Json(platform::DeviceAlarms::Get().GetSecondsUntilAlarms()); }},
+        {"timeScale", [] { return Json(Time::Scale()); }},
+        {"frame", [] { return Json(Time::Frame()); }},
+        {"faults", [] { return Json(Log::FaultCount()); }},
+    };
+    return FIELDS;
+}
+
+Json Read(const Field& field) {
+    return field.whileLoading && !HasGameLoaded() ? *field.whileLoading : field.read();
+}
+
+} // namespace
+
+bool HasGameLoaded() {
+    return Hub() && Hub()->m_GameManager && Game().HasStarted();
+}
+
+Json ReadStatus() {
+    Json status;
+    for (const Field& field : Fields())
+        status[std::string(field.name)] = Read(field);
+    return status;
+}
+
+Json ReadField(const std::string& name) {
+    const auto found = std::ranges::find(Fields(), name, &Field::name);
+    if (found == Fields().end())
+        throw std::invalid_argument("there is no field \"" + name + "\"");
+    return Read(*found);
+}
+
+std::vector<PressableButton> PressableButtons() {
+    std::vector<PressableButton> buttons;
+    for (const auto& [control, centre] : EventSystem::LiveControls()) {
+        const Ref<cButton> button = control->GetObject().Get<cButton>();
+        const bool hasId = button && button->m_Button != cButton::eButton::NOT_SET;
+        buttons.push_back({hasId ? EnumName(button->m_Button) : control->GetObject().Name(), centre});
+    }
+    return buttons;
+}
+
+} // namespace drive

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Assets.h"
+#include "engine/math/Math.h"
+
+namespace drive {
+
+/// The main scene has started.
+bool HasGameLoaded();
+
+/// All the fields that docs/DRIVER.md lists.
+engine::Json ReadStatus();
+/// Throws for an unknown name.
+engine::Json ReadField(const std::string& name);
+
+struct PressableButton {
+    std::string name;
+    engine::Vec2 centre;
+};
+
+/// What a touch could press now.
+std::vector<PressableButton> PressableButtons();
+
+} // namespace drive
