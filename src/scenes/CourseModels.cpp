@@ -18,8 +18,8 @@ using namespace engine;
 
 namespace {
 
-void AddThemeEffect(Object& tile, eEnvironmentThemes theme, std::string_view effect) {
-    AddModel(*tile.FindChild("effects"), fmt::format("effects/{}/{}", LowerEnumName(theme), effect));
+std::string WorldEffect(eEnvironmentThemes theme, std::string_view effect) {
+    return fmt::format("effects/{}/{}", LowerEnumName(theme), effect);
 }
 
 void AddHoleSides(Object& tile) {
@@ -29,7 +29,7 @@ void AddHoleSides(Object& tile) {
 }
 
 void AddGate(Object& arch, eEnvironmentThemes theme) {
-    AddThemeEffect(arch, theme, "gate_burst");
+    AddModel(*arch.FindChild("effects"), WorldEffect(theme, "gate_burst"));
     auto& gate = arch.Add<cSponsorGate>();
     gate.m_IconAnimation = arch.FindChild("icons")->Get<ClipPlayer>();
     gate.m_3dText = arch.GetAllInChildren<WorldText>();
@@ -41,7 +41,7 @@ void BuildTile(Object& tile, eEnvironmentThemes theme, eTileType type) {
         AddHoleSides(tile);
     } else if (type == eTileType::GROUND_CRUMBLING) {
         AddHoleSides(tile);
-        AddThemeEffect(tile, theme, "crumble");
+        BuildModel(*tile.FindChild("effects"), WorldEffect(theme, "crumble"));
         tile.Add<cGroundCrumbling>();
     } else if (cMountainManager::GetBasicTileType(type) == eBasicTileType::GATE) {
         AddGate(tile, theme);
