@@ -11,6 +11,7 @@
 #include "game/flow/cInputManager.h"
 #include "game/flow/cMasterManager.h"
 #include "ui/IAwake.h"
+#include "ui/Lookup.h"
 #include "ui/cUIManager.h"
 
 using namespace engine;
@@ -23,12 +24,6 @@ constexpr size_t MANY_OBJECTS = 100;
 template <class T>
 std::vector<Ref<T>> AllUnder(const Component& page) {
     return page.GetObject().GetAllInChildren<T>(Inactive::INCLUDE);
-}
-
-template <class Id, class T>
-Ref<T> Lookup(const std::map<Id, Ref<T>>& references, Id id) {
-    const auto found = references.find(id);
-    return found == references.end() ? Ref<T>() : found->second;
 }
 
 size_t CountObjects(const Object& object) {

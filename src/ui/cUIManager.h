@@ -56,6 +56,8 @@ public:
     static void SetSafeAreas(float fTop, float fBottom, float fLeft, float fRight);
     /// Taller than 16:9.
     static bool IsTallScreen();
+    /// In the device's own pixels.
+    static engine::Vec2 NativeWindowSize();
     void RecalculateUIBorders();
     /// The canvas's object, if the scene has one.
     static engine::Ref<engine::Object> FindUIHolder();
