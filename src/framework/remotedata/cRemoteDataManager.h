@@ -2,15 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "platform/formats/Json.h"
+#include "engine/core/Random.h"
+#include "framework/remotedata/cRemoteData.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Vantor::RemoteData {
-
-class cRemoteData;
 
 /// Keeps the data sets on its object up to date. It polls the content hosts' checksum list at start, at intervals
 /// and on resume, and has each changed set download itself, one at a time. It also owns two sets of its own:
@@ -83,7 +83,7 @@ public:
     /// Where the pictures of shared stories are.
     std::string GetComponentPathFBStories() const;
     /// With a random query, if caches are to be avoided.
-    std::string MakeRequestAddress(const std::string& path) const;
+    std::string MakeRequestAddress(const std::string& path);
     /// True when the stored list changed. An empty list is ignored.
     bool SetDownloadRoot(const std::vector<std::string>& roots);
 
@@ -127,16 +127,17 @@ private:
     void LoadRoots();
     void AddConfigSet();
     void AddMessageSet();
-    void AddSet(const char* crcName, bool json, const char* savedCopyName);
+    void AddSet(const char* crcName, cRemoteData::eFileType fileType, const char* savedCopyName);
     void RegisterSet(cRemoteData& set);
 
     void StartPoll();
     engine::Routine Poll();
     void FailAttempt(bool checkVersionWhenGivingUp);
-    bool IsAnySetDownloading() const;
-    engine::Routine UpdateSets(platform::Json crcs);
-    engine::Routine UpdateSet(std::string crcName, std::string checksum, bool& downloaded);
+    /// Its arguments belong to the poll that awaits it.
+    engine::Routine UpdateSets(const platform::Json& crcs, bool& complete);
+    engine::Routine WaitForDownloads();
 
+    /// Empty when they are given with the wrong type.
     std::vector<std::string> ReadRoots(const platform::Json& config) const;
     /// True if there was any.
     bool StoreVersionValues(const platform::Json& misc);
@@ -153,6 +154,8 @@ private:
     engine::Ref<engine::Task> m_CurrentPollRoutine;
     int m_CRCAttempts = 0;
     std::optional<float> m_LastForceTime;
+    /// Apart from the game's chance, so that the network never changes a course.
+    engine::RandomStream m_CacheSeeds;
 };
 
 } // namespace Vantor::RemoteData

@@ -1,0 +1,194 @@
+#include "framework/remotedata/cRemoteAssetData.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "framework/remotedata/IRemoteAsset.h"
+#include "framework/remotedata/cRemoteDataManager.h"
+#include "framework/util/DictionaryExtensionMethods.h"
+#include "platform/formats/Texts.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/Url.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+using namespace platform;
+
+namespace Vantor::RemoteData {
+namespace {
+
+std::string AssetNameOf(const Component& obj) {
+    return ReplaceAll(obj.GetObject().Name(), "(Clone)", "") + ".json";
+}
+
+void RequireSafe(const std::string& name) {
+    if (!cRemoteAssetData::IsSafeAssetName(name)) {
+        throw std::invalid_argument("An asset's name leads out of its folder");
+    }
+}
+
+} // namespace
+
+void cRemoteAssetData::OnCreate() {
+    m_AssetManifestFile = Application::DataPath(m_CRCName + "_manifest .dat");
+    try {
+        LoadManifest();
+    } catch (const std::runtime_error& error) {
+        Log::Error("cRemoteAssetData: a manifest of {} could not be read: {}", m_CRCName, error.what());
+        return;
+    }
+    m_AssetVariantSuffix = Prefs::GetString(ASSET_VARIANT_SUFFIX_KEY);
+    Log::Info("cRemoteAssetData: {} variant suffix is currently {}", m_CRCName,
+              m_AssetVariantSuffix.empty() ? "not set" : m_AssetVariantSuffix);
+}
+
+void cRemoteAssetData::OnUpdate() {
+    if (!m_AssetsToProcess.empty() && m_AssetDownloadStatus == eDownloadStatus::IDLE) {
+        m_AssetDownloadStatus = eDownloadStatus::DOWNLOADING;
+        StartRoutine(DownloadAsset(m_AssetsToProcess.front()));
+    }
+    if (m_bRefreshAssets) {
+        RefreshAssets(false);
+    }
+}
+
+void cRemoteAssetData::DataHasChanged() {
+    ProcessAssetsJson();
+    cRemoteData::DataHasChanged();
+}
+
+void cRemoteAssetData::DataHasNotChanged() {
+    ProcessAssetsJson();
+    cRemoteData::DataHasNotChanged();
+}
+
+void cRemoteAssetData::ProcessAssetsJson() {
+    const platform::Json list = ParseJsonString();
+    if (!list.contains("crcs")) {
+        m_AssetManifest.clear();
+        SaveManifest();
+        return;
+    }
+    const platform::Json& crcs = JsonMember(list, "crcs");
+    if (!crcs.is_object()) {
+        return;
+    }
+    const std::size_t held = m_AssetManifest.size();
+    DictionaryExtensionMethods::RemoveAll(m_AssetManifest, [&crcs](const std::string& name, const sManifestEntry&) {
+        return name.starts_with('.') || !crcs.contains(name);
+    });
+    if (m_AssetManifest.size() != held) {
+        SaveManifest();
+    }
+    for (const auto& [name, crc] : crcs.items()) {
+        const std::string known = GetAssetCRCValue(name);
+        if (!IsSafeAssetName(name)) {
+            Log::Warning("cRemoteAssetData: {} lists an asset whose name is refused", m_CRCName);
+        } else if (!name.starts_with('.') && (known.empty() || known != JsonText(crc))) {
+            m_AssetsToProcess.push_back({name, JsonText(crc)});
+        }
+    }
+}
+
+Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
+    const std::string path = GetAssetDownloadPath(asset.assetName);
+    const HttpRequest request(cRemoteDataManager::m_Instance->MakeRequestAddress(path));
+    while (!request.IsDone()) {
+        co_await NextFrame{};
+    }
+    const HttpResponse& response = request.GetResponse();
+    if (!request.Succeeded()) {
+        AssetDownloadFailed(asset.assetName, response.m_Error);
+    } else if (ComputeChecksumText(response.m_Body) != asset.crc) {
+        AssetDownloadFailed(asset.assetName, "CRC Mismatch");
+    } else {
+        AcceptAsset(asset, response.m_Body);
+    }
+    std::erase_if(m_AssetsToProcess, [&asset](const sRemoteAsset& queued) { return queued.assetName == asset.assetName; });
+    m_AssetDownloadStatus = eDownloadStatus::IDLE;
+}
+
+void cRemoteAssetData::AcceptAsset(const sRemoteAsset& asset, const std::string& text) {
+    try {
+        SetAsset(asset.assetName, text, asset.crc, true);
+        m_NewAssets.push_back(asset.assetName);
+        const bool last = m_AssetsToProcess.size() == 1;
+        OnAssetDataDownloaded.Raise(asset.assetName, text, last);
+        m_bRefreshAssets = m_bRefreshAssets || last;
+    } catch (const std::exception& error) {
+        // A listener's trouble must not stall the queue.
+        Log::Info("cRemoteAssetData: {} was not taken up: {}", asset.assetName, error.what());
+    }
+}
+
+bool cRemoteAssetData::RegisterAsset(Component* obj) {
+    if (!obj) {
+        return false;
+    }
+    m_RegisteredObj[AssetNameOf(*obj)] = obj;
+    return RefreshAssetObject(AssetNameOf(*obj), obj);
+}
+
+void cRemoteAssetData::UnregisterAsset(const Component* obj) {
+    if (obj) {
+        m_RegisteredObj.erase(AssetNameOf(*obj));
+    }
+}
+
+void cRemoteAssetData::RefreshAssets(bool bForce) {
+    const std::vector<std::string> newAssets = std::exchange(m_NewAssets, {});
+    m_bRefreshAssets = false;
+    const auto isNew = [&newAssets](const std::string& name) { return std::ranges::count(newAssets, name) > 0; };
+    for (const auto& [name, obj] : m_RegisteredObj) {
+        if (bForce || isNew(name) || isNew(name + m_AssetVariantSuffix)) {
+            RefreshAssetObject(name, obj.Get());
+        }
+    }
+}
+
+bool cRemoteAssetData::RefreshAssetObject(const std::string& name, Component* obj) const {
+    const std::string variantName = name + m_AssetVariantSuffix;
+    const bool hasVariant = !m_AssetVariantSuffix.empty() && m_AssetManifest.contains(variantName);
+    const auto entry = m_AssetManifest.find(hasVariant ? variantName : name);
+    auto* asset = dynamic_cast<IRemoteAsset*>(obj);
+    if (!asset || entry == m_AssetManifest.end()) {
+        return false;
+    }
+    if (hasVariant) {
+        Log::Info("cRemoteAssetData: Using {} variant file {}", m_CRCName, variantName);
+    }
+    asset->OverwriteFromJson(entry->second.assetData);
+    return true;
+}
+
+void cRemoteAssetData::SetVariantSuffix(const std::string& suffix) {
+    const std::string stored = suffix.empty() ? "" : "_" + suffix;
+    if (stored == m_AssetVariantSuffix) {
+        return;
+    }
+    Log::Info("cRemoteAssetData: Switching to {} variant suffix {}", m_CRCName, suffix);
+    m_AssetVariantSuffix = stored;
+    Prefs::SetString(ASSET_VARIANT_SUFFIX_KEY, stored);
+    RefreshAssets(true);
+}
+
+bool cRemoteAssetData::IsSafeAssetName(const std::string& name) {
+    return name.find('\\') == std::string::npos && !HasControlCharacters(name) &&
+           std::ranges::count(Split(name, '/'), "..") == 0;
+}
+
+std::string cRemoteAssetData::GetAssetDownloadPath(const std::string& name) const {
+    RequireSafe(name);
+    // Escaped, or "%2e%2e" and "?" would mean something to the host.
+    return cRemoteDataManager::m_Instance->GetComponentPath() + m_CRCName + "/files/" +
+           ReplaceAll(Url::Escape(name), "%2F", "/");
+}
+
+std::string cRemoteAssetData::GetAssetFileName(const std::string& name) const {
+    RequireSafe(name);
+    return Application::DataPath(m_CRCName + "_files_" + name);
+}
+
+} // namespace Vantor::RemoteData

@@ -1,0 +1,158 @@
+#include "framework/remotedata/cRemoteDataManager.h"
+
+#include "framework/app/VantApp.h"
+#include "framework/util/StoredValues.h"
+#include "platform/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+using namespace platform;
+
+namespace Vantor::RemoteData {
+namespace {
+
+using Roots = std::vector<std::string>;
+
+constexpr const char* m_config_v_key = "crc_config_v_key";
+constexpr const char* m_config_vmin_key = "crc_config_vmin_key";
+constexpr const char* m_config_kmin_key = "crc_config_kmin_key";
+/// The initial roots from which the stored ones were learnt.
+constexpr const char* ROOTS_ORIGIN_KEY = "main_cdns_origin";
+
+/// Each value's name in "misc", and its preference.
+constexpr std::array<std::pair<const char*, const char*>, 3> VERSION_VALUES = {{
+    {"v", m_config_v_key},
+    {"vmin", m_config_vmin_key},
+    {"kmin", m_config_kmin_key},
+}};
+
+/// Nothing unless the value is an array of texts.
+std::optional<Roots> AsRoots(const platform::Json& value) {
+    if (!value.is_array() || !std::ranges::all_of(value, &platform::Json::is_string)) {
+        return std::nullopt;
+    }
+    return value.get<Roots>();
+}
+
+} // namespace
+
+void cRemoteDataManager::LoadRoots() {
+    if (!Settings::Get().m_ContentRoots.empty()) {
+        m_InitialDownloadRoots = Settings::Get().m_ContentRoots;
+    }
+    // Otherwise a host that has been taken out of the settings would go on being asked.
+    const std::string origin = WriteJson(m_InitialDownloadRoots);
+    if (Prefs::GetString(ROOTS_ORIGIN_KEY, origin) != origin) {
+        Prefs::Delete(m_PrefKey_CRC);
+    }
+    Prefs::SetString(ROOTS_ORIGIN_KEY, origin);
+
+    m_DownloadRoots = AsRoots(ParseJson(Prefs::GetString(m_PrefKey_CRC))).value_or(Roots());
+    if (m_DownloadRoots.empty()) {
+        m_DownloadRoots = m_InitialDownloadRoots;
+    }
+}
+
+bool cRemoteDataManager::SetDownloadRoot(const Roots& roots) {
+    if (roots.empty()) {
+        return false;
+    }
+    m_DownloadRoots = roots;
+    if (m_CurrentDownloadRoot >= m_DownloadRoots.size()) {
+        m_CurrentDownloadRoot = 0;
+    }
+    const std::string text = WriteJson(m_DownloadRoots);
+    if (Prefs::GetString(m_PrefKey_CRC) == text) {
+        return false;
+    }
+    Prefs::SetString(m_PrefKey_CRC, text);
+    return true;
+}
+
+void cRemoteDataManager::AddConfigSet() {
+    AddSet(m_ConfigCRCName, cRemoteData::eFileType::JSON, "vqconf01.dat");
+    OnRemoteDataProcessed.Add(this, &cRemoteDataManager::ProcessConfigJson);
+}
+
+void cRemoteDataManager::ProcessConfigJson(cRemoteData& remoteData, const std::string& crcName) {
+    if (crcName != m_ConfigCRCName) {
+        return;
+    }
+    const platform::Json document = remoteData.ParseJsonString();
+    const platform::Json& config = JsonMember(document, "config");
+    if (config.is_object() && SetDownloadRoot(ReadRoots(config))) {
+        StopCRCDownload();
+        SetDownloadState(eState::STATE_DOWNLOAD_CRC_REQUEST);
+    }
+    if (const platform::Json& misc = JsonMember(config.is_object() ? config : document, "misc"); misc.is_object()) {
+        ParseConfigJson(misc);
+    }
+}
+
+Roots cRemoteDataManager::ReadRoots(const platform::Json& config) const {
+    if (config.contains("cdn")) {
+        const std::optional<Roots> roots = AsRoots(JsonMember(config, "cdn"));
+        return roots && roots->empty() ? m_InitialDownloadRoots : roots.value_or(Roots());
+    }
+    const platform::Json& urls = JsonMember(config, "urls");
+    const platform::Json& root = JsonMember(urls, "root");
+    if (root.is_string()) {
+        return {JsonText(root)};
+    }
+    const bool wellTyped = root.is_null() && (urls.is_null() || urls.is_object());
+    return wellTyped ? m_InitialDownloadRoots : Roots();
+}
+
+void cRemoteDataManager::ParseConfigJson(const platform::Json& misc) {
+    StoreVersionValues(misc);
+    ProcessKMinVMin();
+}
+
+bool cRemoteDataManager::StoreVersionValues(const platform::Json& misc) {
+    bool stored = false;
+    for (const auto& [name, key] : VERSION_VALUES) {
+        if (const std::optional<int> value = JsonInt(JsonMember(misc, name))) {
+            Prefs::SetInt(key, *value);
+            stored = true;
+        }
+    }
+    return stored;
+}
+
+void cRemoteDataManager::ProcessKMinVMin() {
+    const Ref<VantApp> app = VantApp::m_Instance;
+    if (!app || app->m_P4Version == 0) {
+        return;
+    }
+    const auto isOlderThan = [&app](const char* key) {
+        const int version = Prefs::GetInt(key);
+        return version != 0 && app->m_P4Version < version;
+    };
+    if (isOlderThan(m_config_kmin_key)) {
+        app->ShowVersionForceUpdate();
+    } else if (isOlderThan(m_config_v_key) && (m_ShowVMinMessageWhenResuming || !m_HasShownVMinMessage)) {
+        m_HasShownVMinMessage = true;
+        app->ShowVersionUpdate();
+    }
+}
+
+void cRemoteDataManager::SetupKminVminParams() {
+    for (const auto& [name, key] : VERSION_VALUES) {
+        ReadOrCreateInt(key, 0);
+    }
+}
+
+void cRemoteDataManager::SetConfigParameter_V(int value) {
+    Prefs::SetInt(m_config_v_key, value);
+}
+
+void cRemoteDataManager::SetConfigParameter_VMin(int value) {
+    Prefs::SetInt(m_config_vmin_key, value);
+}
+
+void cRemoteDataManager::SetConfigParameter_KMin(int value) {
+    Prefs::SetInt(m_config_kmin_key, value);
+}
+
+} // namespace Vantor::RemoteData

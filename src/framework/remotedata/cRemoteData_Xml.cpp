@@ -1,0 +1,128 @@
+#include "framework/remotedata/cRemoteData.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "platform/formats/Numbers.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace engine;
+using namespace platform;
+
+namespace Vantor::RemoteData {
+namespace {
+
+struct sListing final : Service {
+    std::optional<std::string> m_sTweakablesString;
+};
+
+void List(const std::string& text) {
+    std::optional<std::string>& listing = Service::Get<sListing>().m_sTweakablesString;
+    (listing ? *listing : listing.emplace()) += text;
+}
+
+template <class Value>
+std::string Listed(const Value& value) {
+    if constexpr (std::is_same_v<Value, bool>) {
+        return value ? "True" : "False";
+    } else {
+        return fmt::format("{}", value);
+    }
+}
+
+std::string AsIs(const std::string& text) {
+    return text;
+}
+
+int IntOrZero(const std::string& text) {
+    return ParseInt(text).value_or(0);
+}
+
+float FloatOrZero(const std::string& text) {
+    return ParseFloat(text).value_or(0.0f);
+}
+
+bool BoolOrFalse(const std::string& text) {
+    return ParseBool(text).value_or(false);
+}
+
+} // namespace
+
+XmlNode cRemoteData::GetBaseNode(XmlNode passedNode) const {
+    if (m_FileType != eFileType::XML) {
+        return {};
+    }
+    return passedNode || !m_DownloadedXml ? passedNode : m_DownloadedXml->Root();
+}
+
+XmlNode cRemoteData::GetNodeFromXML(const std::string& nodeName, XmlNode passedNode) const {
+    return GetBaseNode(passedNode).SelectSingleNode(nodeName);
+}
+
+template <class Value, class Parser>
+Value cRemoteData::ReadElement(const std::string& nodeName, XmlNode passedNode, const Value& defaultValue,
+                               const char* label, Parser parse) const {
+    List("Default: " + Listed(defaultValue) + label);
+    if (!GetBaseNode(passedNode)) {
+        return defaultValue;
+    }
+    const XmlNode node = GetNodeFromXML(nodeName, passedNode);
+    Value value = node ? parse(node.InnerText()) : defaultValue;
+    List((node ? " " + Listed(value) : "") + "\t- " + nodeName + "\n");
+    return value;
+}
+
+std::string cRemoteData::GetStringFromXml(const std::string& nodeName, XmlNode passedNode,
+                                          const std::string& defaultValue) const {
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value:", AsIs);
+}
+
+int cRemoteData::GetIntFromXml(const std::string& nodeName, XmlNode passedNode, int defaultValue) const {
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value:", IntOrZero);
+}
+
+float cRemoteData::GetFloatFromXml(const std::string& nodeName, XmlNode passedNode, float defaultValue) const {
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value: ", FloatOrZero);
+}
+
+bool cRemoteData::GetBoolFromXml(const std::string& nodeName, XmlNode passedNode, bool defaultValue) const {
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value: ", BoolOrFalse);
+}
+
+std::string cRemoteData::GetStringFromXmlAttribute(const std::string& attributeName, XmlNode passedNode,
+                                                   const std::string& defaultValue) const {
+    return GetBaseNode(passedNode).Attribute(attributeName).value_or(defaultValue);
+}
+
+int cRemoteData::GetIntFromXmlAttribute(const std::string& attributeName, XmlNode passedNode, int defaultValue) const {
+    const std::optional<std::string> text = GetBaseNode(passedNode).Attribute(attributeName);
+    return text ? IntOrZero(*text) : defaultValue;
+}
+
+float cRemoteData::GetFloatFromXmlAttribute(const std::string& attributeName, XmlNode passedNode,
+                                            float defaultValue) const {
+    const std::optional<std::string> text = GetBaseNode(passedNode).Attribute(attributeName);
+    return text ? FloatOrZero(*text) : defaultValue;
+}
+
+void cRemoteData::AddTweakableHeader(const std::string& header) {
+    List((header == "-----Tweakable Values-----" ? "\t" : "\n") + header + "\n");
+}
+
+void cRemoteData::GetTweakableData() {
+    std::optional<std::string>& listing = Service::Get<sListing>().m_sTweakablesString;
+    if (!listing) {
+        Log::Info("File is empty - Either Run the game or Vantor->GetTweakableData to generate file");
+        return;
+    }
+    const char* workspace = std::getenv("WORKSPACE");
+    const std::string path = workspace ? std::string(workspace) + "/TweakableValues.txt"
+                                       : std::filesystem::weakly_canonical(Assets::Path("../../TweakableValues.txt")).string();
+    Files::Write(path, *listing);
+    listing->clear();
+    Log::Info("Saved Tweakable Data - {}", path);
+}
+
+} // namespace Vantor::RemoteData

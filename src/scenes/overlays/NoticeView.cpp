@@ -1,0 +1,31 @@
+#include "scenes/overlays/NoticeView.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "platform/device/DeviceOverlays.h"
+#include "platform/localisation/Localisation.h"
+
+namespace {
+
+constexpr float SHOWN_SECONDS = 3;
+constexpr float FADE_SECONDS = 0.3f;
+
+} // namespace
+
+void NoticeView::OnCreate() {
+    platform::DeviceOverlays::Get().m_OnNotice.Add(this, &NoticeView::Show);
+}
+
+void NoticeView::OnUpdate() {
+    m_fSecondsLeft -= engine::Time::UnscaledDelta();
+    GetObject().Get<engine::CanvasGroup>()->m_Alpha = std::clamp(m_fSecondsLeft / FADE_SECONDS, 0.0f, 1.0f);
+    GetObject().SetActive(m_fSecondsLeft > 0);
+}
+
+void NoticeView::Show(const std::string& term) {
+    m_Text->SetText(platform::Localisation::Get(term));
+    m_fSecondsLeft = SHOWN_SECONDS;
+    GetObject().SetActive(true);
+}
