@@ -4,12 +4,14 @@
 #include "scenes/GameScenes.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/RideScene.h"
+#include "scenes/ServicesScene.h"
 #include "scenes/pages/RunEndPages.h"
 
 void RegisterMainScene() {
     // clang-format off
     const std::vector<engine::Scenes::Step> steps{
         // Services
+        BuildServices,
 
         // Game flow
         BuildGameFlow,
@@ -35,6 +37,8 @@ void RegisterMainScene() {
         // Progression
 
         // Pages
+        BuildServicePages,
+        BuildDeviceOverlays,
         BuildContinuePage,
         BuildResultsPage,
     };

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int THRESHOLD_NOT_SET = -1;
 
-auto& PlayerRecord() {
-    return *Hub()->m_SaveDataPlayer()->GetSaveData();
-}
-
 } // namespace
 
 void cFreeGemsManager::OnCreate() {
@@ -22,18 +18,19 @@ void cFreeGemsManager::OnCreate() {
 }
 
 void cFreeGemsManager::OnStart() {
-    if (PlayerRecord().m_nFreeGemsThreshold == THRESHOLD_NOT_SET) {
-        PlayerRecord().m_nFreeGemsThreshold = m_FirstThreshold;
+    if (cSaveDataComponent_Player::Record().m_nFreeGemsThreshold == THRESHOLD_NOT_SET) {
+        cSaveDataComponent_Player::Record().m_nFreeGemsThreshold = m_FirstThreshold;
     }
 }
 
 bool cFreeGemsManager::CanShowFreeGems() const {
     return !Hub()->m_UIManager->IsPageActive(cPage::ePage::FREE_GEMS_SCREEN) &&
-           PlayerRecord().m_nFreeGemsGameCount >= PlayerRecord().m_nFreeGemsThreshold;
+           cSaveDataComponent_Player::Record().m_nFreeGemsGameCount >=
+               cSaveDataComponent_Player::Record().m_nFreeGemsThreshold;
 }
 
 void cFreeGemsManager::CalculateThreshold(bool bVideoWatched) {
-    int& threshold = PlayerRecord().m_nFreeGemsThreshold;
+    int& threshold = cSaveDataComponent_Player::Record().m_nFreeGemsThreshold;
     if (bVideoWatched) {
         threshold = threshold == m_FirstThreshold ? m_WatchedOneVideoThreshold : m_ContinuingThreshold;
     } else {

@@ -1,6 +1,5 @@
 #include "game/progression/cVideoAdsManager.h"
 
-#include "engine/core/Object.h"
 #include "framework/ads/AdFrameworkManager.h"
 #include "framework/analytics/cAnalyticsManager.h"
 #include "framework/app/VantApp.h"
@@ -11,9 +10,10 @@
 #include "game/ride/cRunData.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/cTapesDisplay.h"
+#include "ui/cTitleScreen.h"
 #include "ui/cUIManager.h"
+#include "ui/screens/cFreeGemsReward.h"
 #include "ui/screens/cFreeGiftScreen.h"
-#include "ui/widgets/cFreeGemsReward.h"
 
 using platform::Localisation;
 using Vantor::VantApp;
@@ -110,7 +110,7 @@ void cVideoAdsManager::GiveReward(int amount) {
     switch (m_CurrentAdType) {
     case eAdType::FREE_GEMS:
         Hub()->m_StoreManager()->GiveItemForFree("currency_gems", amount, "Video Reward", false);
-        Hub()->m_UIManager->TryGetPage(ePage::TITLE_SCREEN)->GetObject().GetInChildren<cFreeGemsReward>(engine::Inactive::INCLUDE)->ReceivedFreeGems(amount);
+        Hub()->m_GameManager->m_TitleSceen->m_FreeGemsReward->ReceivedFreeGems(amount);
         break;
     case eAdType::CONTINUE_CRASH:
     case eAdType::CONTINUE_JUMP:

@@ -86,7 +86,7 @@ std::vector<Move> MovesOf(Transition transition) {
     }
 }
 
-AnimatorGraphPtr GraphOf(Transition transition) {
+AnimatorGraphPtr GraphOf(Transition transition, const PageKit::Behaviour& whileShown) {
     const bool flash = transition == Transition::FLASH;
     Clip in(cPage::m_TransitionInTrigger);
     Clip out(cPage::m_TransitionOutTrigger);
@@ -100,7 +100,11 @@ AnimatorGraphPtr GraphOf(Transition transition) {
     auto graph = std::make_shared<AnimatorGraph>();
     graph->Add("Hidden");
     graph->AddTriggered(in.Share()).Then("StaticOn");
-    graph->Add("StaticOn").OnUpdate(cPageStaticOn());
+    graph->Add("StaticOn").OnUpdate([whileShown](Animator& animator) {
+        cPageStaticOn()(animator);
+        if (whileShown)
+            whileShown(animator);
+    });
     graph->AddTriggered(out.Share()).Then("StaticOff");
     graph->Add("StaticOff").OnUpdate(cPageStaticOff());
     return graph;
@@ -171,7 +175,7 @@ PageKit::PageKit() : m_Root(nullptr) {
         throw std::logic_error("a page is built before the canvas");
 }
 
-PageWidget PageKit::Overlay(cPage::ePage id, Transition transition) const {
+PageWidget PageKit::Overlay(cPage::ePage id, Transition transition, const Behaviour& whileShown) const {
     const int place = PlaceFor(id, *m_Root);
     const Widget root = Widget(*m_Root).Group(EnumName(id));
     root.GetObject().SetSiblingIndex(place);
@@ -183,7 +187,7 @@ PageWidget PageKit::Overlay(cPage::ePage id, Transition transition) const {
 
     auto& animator = root.Add<Animator>();
     animator.m_bUnscaledTime = true;
-    animator.SetGraph(GraphOf(transition));
+    animator.SetGraph(GraphOf(transition, whileShown));
     auto& page = root.Add<cPage>();
     page.m_Page = id;
     return PageWidget(page);
@@ -195,8 +199,8 @@ PageWidget PageKit::FullPage(cPage::ePage id, Color sky) const {
     return page;
 }
 
-PopupWidget PageKit::Popup(cPage::ePage id) const {
-    const PageWidget page = Overlay(id, Transition::POP);
+PopupWidget PageKit::Popup(cPage::ePage id, const Behaviour& whileShown) const {
+    const PageWidget page = Overlay(id, Transition::POP, whileShown);
     page.Background().Shade();
     return {page, At::Centre(0, 0, POPUP_WIDTH)};
 }

@@ -86,6 +86,9 @@ private:
 /// Makes pages under the main scene's canvas. They may be built in any order: the kit knows which lies over which.
 class PageKit {
 public:
+    /// Called in every frame that a page rests, fully shown.
+    using Behaviour = std::function<void(engine::Animator&)>;
+
     static constexpr engine::Vec2 REFERENCE_RESOLUTION{640, 1136};
 
     /// A scene's step: the UI camera, the canvas and the event system. It comes before any page.
@@ -97,10 +100,11 @@ public:
     PageKit();
 
     /// A page that lets the game show through.
-    PageWidget Overlay(cPage::ePage id, Transition transition = Transition::FADE) const;
+    PageWidget Overlay(cPage::ePage id, Transition transition = Transition::FADE,
+                       const Behaviour& whileShown = {}) const;
     /// A page that covers the screen with a sky of that colour over distant peaks.
     PageWidget FullPage(cPage::ePage id, engine::Color sky = Palette::SKY) const;
-    PopupWidget Popup(cPage::ePage id) const;
+    PopupWidget Popup(cPage::ePage id, const Behaviour& whileShown = {}) const;
     /// One line and a picture, low on the screen so that the ride stays in view. The page freezes the game, hides
     /// the HUD and waits for the gesture; the result can change any of that.
     cTapToPlay& TutorialCard(cPage::ePage id, std::string_view term, Gesture gesture) const;
