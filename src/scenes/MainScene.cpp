@@ -3,6 +3,7 @@
 #include "scenes/FlowScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/ProgressionScene.h"
 #include "scenes/RideScene.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/pages/RunEndPages.h"
@@ -25,6 +26,9 @@ void RegisterMainScene() {
         ShapeRiderFlights,
         BuildJumpScene,
 
+        // Progression
+        BuildProgression,
+
         // The interface
         BuildInterface,
         BuildTitlePage,
@@ -33,8 +37,6 @@ void RegisterMainScene() {
         BuildJumpPages,
         BuildCourseTutorialPages,
         BuildSettingsPages,
-
-        // Progression
 
         // Pages
         BuildServicePages,

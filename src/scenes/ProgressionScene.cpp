@@ -85,10 +85,9 @@ void AddGifts(Object& managers) {
     gifts.m_FreeGiftTimeIntervals = {3 * MINUTE, 10 * MINUTE, 30 * MINUTE, HOUR, 2 * HOUR, 4 * HOUR, 6 * HOUR};
     // The item, its amount (gems are doubled) and its weight.
     gifts.m_FreeGiftItems = {
-        {gems, 2, 22}, {gems, 3, 22}, {gems, 5, 12}, {gems, 12, 4}, {tapes, 1, 20}, {tapes, 2, 13}, {tapes, 3, 7},
+        {gems, 2, 22}, {gems, 3, 22}, {gems, 5, 12}, {gems, 15, 4}, {tapes, 1, 20}, {tapes, 2, 13}, {tapes, 3, 7},
     };
-    // The first gift leads straight to the lockers, which the first game always wins.
-    gifts.m_ForceItemIndexOnFirstGift = 6;
+    gifts.m_ForceItemIndexOnFirstGift = 2;
     // With the premium tutorial's own gems, this one buys the first premium character.
     gifts.m_ForceItemIndexOnSecondGift = 3;
 }
