@@ -1,5 +1,6 @@
 #include "engine/core/Scenes.h"
 #include "scenes/CourseScene.h"
+#include "scenes/EffectsScene.h"
 #include "scenes/FlowScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InterfaceScene.h"
@@ -25,6 +26,7 @@ void RegisterMainScene() {
         WireCourseScene,
         ShapeRiderFlights,
         BuildJumpScene,
+        BuildEffectsScene,
 
         // Progression
         BuildProgression,

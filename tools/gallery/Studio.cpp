@@ -128,14 +128,14 @@ void Studio::EffectStrips(const std::string& name, const std::vector<Subject>& s
     Sheet sheet(std::size(EFFECT_FRAMES));
     for (const Subject& subject : subjects) {
         Object& effect = SetUp(subject, look);
-        effect.SetPosition(UP * look.height);
+        effect.SetPosition(UP * subject.height);
         for (const Ref<ParticleSystem>& system : effect.GetAllInChildren<ParticleSystem>())
             system->Play();
         m_Camera->m_OrthoSize = look.size > 0 ? look.size : EFFECT_SIZE;
         int frame = 0;
         for (const int shotFrame : EFFECT_FRAMES) {
             for (; frame < shotFrame; ++frame) {
-                effect.SetPosition(effect.Position() + FORWARD * look.speed * STEP);
+                effect.SetPosition(effect.Position() + FORWARD * subject.speed * STEP);
                 m_Engine.RunFrame(STEP);
             }
             m_Camera->GetObject().SetPosition(effect.Position() - m_Camera->GetObject().Forward() * CAMERA_DISTANCE);
@@ -184,7 +184,6 @@ Texture Studio::Shoot(const std::string& label, const Look& look) {
     const float pixel = 2 * m_Camera->m_OrthoSize / static_cast<float>(look.cell);
     caption.SetLocalPosition({0, LABEL_PIXELS * pixel * 0.8f - m_Camera->m_OrthoSize, 0});
     caption.SetLocalScale(Vec3(pixel));
-#ifdef LABELS
     auto& text = caption.Add<WorldText>();
     text.m_bOnTop = true;
     text.m_Style.size = LABEL_PIXELS;
@@ -193,8 +192,6 @@ Texture Studio::Shoot(const std::string& label, const Look& look) {
     text.m_Outline = 0.1f;
     text.m_OutlineColor = Color();
     text.SetText(label);
-#endif
-    (void)label;
 
     m_Renderer.Draw(look.cell, look.cell);
     caption.Destroy();

@@ -17,6 +17,9 @@ struct Subject {
 
     std::string label;
     engine::Template model;
+    /// For an effect: how high above the floor it starts, and how fast it travels along +z.
+    float height = 0;
+    float speed = 0;
 };
 
 /// How the pictures of a sheet are taken.
@@ -36,9 +39,6 @@ struct Look {
     std::string sky;
     /// The colour of the floor under subjects that bring no ground; at alpha 0 there is none.
     engine::Color floor = engine::Color::FromHex(0xdce7f5);
-    /// How fast an effect travels along +z, and how high above the floor it starts.
-    float speed = 0;
-    float height = 0;
 };
 
 /// An empty scene with a camera, in which things are set up one at a time and drawn by the game's renderer.

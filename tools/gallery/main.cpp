@@ -18,6 +18,8 @@ struct Request {
     std::vector<std::string> clips;
     std::vector<std::string> effects;
     Look look;
+    float height = 0;
+    float speed = 0;
 };
 
 const std::map<std::string, void (*)(Studio&)> SHEETS{
@@ -81,14 +83,17 @@ void Describe(CLI::App& app, Request& request) {
     app.add_option("--columns", look.columns, "Pictures in a row")->check(CLI::PositiveNumber);
     app.add_option("--size", look.size, "Half a picture's height in tiles, to compare sizes");
     app.add_option("--sky", look.sky, "A sky and its light, such as effects/western/sky");
-    app.add_option("--speed", look.speed, "How fast effects travel");
-    app.add_option("--height", look.height, "How high above the floor effects start");
+    app.add_option("--speed", request.speed, "How fast effects travel");
+    app.add_option("--height", request.height, "How high above the floor effects start");
 }
 
 void Draw(Studio& studio, const Request& request) {
     const auto name = [&](const char* fallback) { return request.name.empty() ? fallback : request.name; };
     if (!request.effects.empty()) {
-        studio.EffectStrips(name("effects"), FindSubjects(request.effects), request.look);
+        std::vector<Subject> effects = FindSubjects(request.effects);
+        for (Subject& effect : effects)
+            effect = {effect.label, effect.model, request.height, request.speed};
+        studio.EffectStrips(name("effects"), effects, request.look);
     } else if (!request.clips.empty()) {
         const auto clips = request.clips.front() == "all" ? std::vector<std::string>() : request.clips;
         studio.ClipStrips(name("clips"), FindSubjects(request.models), clips, request.look);

@@ -81,8 +81,9 @@ private:
         curve = Curve::Linear(std::move(keys));
     }
 
-    static void Read(const Json& value, ParticleSettings::Shape& shape) {
-        const auto* name = std::ranges::find(SHAPE_NAMES, value.get<std::string>());
+    void Read(const Json& value, ParticleSettings::Shape& shape) const {
+        const Json* meant = FindEntry(m_Scope.Files(), "shapes", value.get<std::string>());
+        const auto* name = std::ranges::find(SHAPE_NAMES, (meant ? *meant : value).get<std::string>());
         if (name == std::end(SHAPE_NAMES))
             throw ModelError("no particle has the shape " + value.dump());
         shape = static_cast<ParticleSettings::Shape>(name - SHAPE_NAMES);

@@ -9,6 +9,9 @@ namespace {
 constexpr float SPACING = 0.2f;
 /// An object that moves further in one frame was put there, and starts a new ribbon.
 constexpr float LONGEST_STRIDE = 3;
+/// How far above the ground a flat trail lies, and how near its object must be to leave one.
+constexpr float LIFT = 0.02f;
+constexpr float TOUCHING = 0.36f;
 constexpr size_t MAX_POINTS = 128;
 
 } // namespace
@@ -24,10 +27,20 @@ void Trail::OnDisable() {
 
 void Trail::OnLateUpdate() {
     Age(m_Settings.unscaled ? Time::UnscaledDelta() : Time::Delta());
-    Follow(GetObject().Position() + m_Settings.offset);
+    Follow(Head());
 }
 
-void Trail::Follow(Vec3 position) {
+Trail::Point Trail::Head() {
+    const Vec3 position = GetObject().Position() + m_Settings.offset;
+    if (!m_Settings.flat)
+        return {position};
+    if (m_Points.empty())
+        m_Floor = Round(position.y);
+    return {{position.x, m_Floor + LIFT, position.z}, 0, std::abs(position.y - m_Floor) < TOUCHING};
+}
+
+void Trail::Follow(const Point& head) {
+    const Vec3 position = head.position;
     if (!m_Points.empty() && m_Points.back().position == position)
         return;
     if (!m_Points.empty() && glm::distance(m_Points.back().position, position) > LONGEST_STRIDE)
@@ -38,7 +51,7 @@ void Trail::Follow(Vec3 position) {
         m_Points.pop_back();
     else if (count == MAX_POINTS)
         m_Points.erase(m_Points.begin());
-    m_Points.push_back({position});
+    m_Points.push_back(head);
 }
 
 // One point past its time stays until the next is too, so that the tail fades out and does not jump.

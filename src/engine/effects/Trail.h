@@ -29,6 +29,8 @@ public:
     struct Point {
         Vec3 position;
         float age = 0;
+        /// A flat trail shows nothing where its object was in the air.
+        bool shown = true;
     };
 
     void Clear() { m_Points.clear(); }
@@ -43,10 +45,13 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
 
-    void Follow(Vec3 position);
+    Point Head();
+    void Follow(const Point& head);
     void Age(float step);
 
     std::vector<Point> m_Points;
+    /// Ground lies at whole heights; a flat trail keeps to the one at which it began.
+    float m_Floor = 0;
 };
 
 } // namespace engine

@@ -16,3 +16,10 @@ enum class eEnvironmentThemes {
     CIRCUS,
     COUNT
 };
+
+/// The ten worlds, without `EMPTY`.
+inline constexpr eEnvironmentThemes ALL_THEMES[] = {eEnvironmentThemes::SNOW,       eEnvironmentThemes::CGI,
+                                                    eEnvironmentThemes::TOY,        eEnvironmentThemes::WONDERLAND,
+                                                    eEnvironmentThemes::WESTERN,    eEnvironmentThemes::PIRATE,
+                                                    eEnvironmentThemes::UNDERWATER, eEnvironmentThemes::HIMALAYAS,
+                                                    eEnvironmentThemes::EASTER,     eEnvironmentThemes::CIRCUS};

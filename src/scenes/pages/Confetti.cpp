@@ -12,9 +12,7 @@ cUiConfetti& AddConfetti(const Widget& parent) {
     Object& holder = parent.ModelHolder(At::Centre(0, 120, 0), CANVAS_UNITS_PER_UNIT);
     auto& confetti = holder.Add<cUiConfetti>();
     confetti.SetEnabled(false);
-    for (int value = static_cast<int>(eEnvironmentThemes::SNOW); value < static_cast<int>(eEnvironmentThemes::COUNT);
-         ++value) {
-        const auto theme = static_cast<eEnvironmentThemes>(value);
+    for (const eEnvironmentThemes theme : ALL_THEMES) {
         Object& effect = AddModel(holder, fmt::format("effects/{}/confetti", LowerEnumName(theme)));
         effect.SetActive(false);
         confetti.m_EffectHolders.push_back({theme, effect});

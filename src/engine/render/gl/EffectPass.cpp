@@ -97,7 +97,7 @@ void EffectPass::Add(const Trail& trail, const View& view) {
         const float progress = Progress(points[i].age, settings.time);
         const Vec3 across =
             Normalized(glm::cross(facing, heading)) * settings.width * settings.widthOverLife.Evaluate(progress);
-        const Color tint = settings.colorOverLife.Evaluate(progress);
+        const Color tint = settings.colorOverLife.Evaluate(progress) * Color().WithAlpha(points[i].shown ? 1 : 0);
         for (std::uint32_t column = 0; column < COLUMNS; ++column) {
             const auto here = static_cast<std::uint32_t>(m_Vertices.size());
             if (i > 0 && column > 0)
