@@ -51,7 +51,7 @@ void OrderCreation() {
                  cCharacterManager, cSnowboardUnlockManager, cFreeGiftManager, cPremiumPickupManager,
                  cUI_3D_ObjectsPool,
                  // Widgets hide themselves at their creation when there are no game services.
-                 VQSocial::cGoogleServicesManager>(Order::Stage::CREATE);
+                 VQSocial::cSocialPlayerManager, VQSocial::cGoogleServicesManager>(Order::Stage::CREATE);
 
     // A page gathers what is on it, and then hides.
     Order::Last<cPage>(Order::Stage::CREATE);

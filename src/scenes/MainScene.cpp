@@ -7,6 +7,7 @@
 #include "scenes/ProgressionScene.h"
 #include "scenes/RideScene.h"
 #include "scenes/ServicesScene.h"
+#include "scenes/SocialScene.h"
 #include "scenes/pages/RunEndPages.h"
 
 void RegisterMainScene() {
@@ -14,6 +15,7 @@ void RegisterMainScene() {
     const std::vector<engine::Scenes::Step> steps{
         // Services
         BuildServices,
+        BuildSocialScene,
 
         // Game flow
         BuildGameFlow,
