@@ -9,6 +9,8 @@
 
 using namespace engine;
 
+#include <fmt/core.h>
+
 namespace platform {
 namespace {
 
@@ -33,7 +35,7 @@ void DefineWindow(DeviceBridge& bridge) {
 void DefinePackages(DeviceBridge& bridge) {
     const DeviceObject provider = DeviceObject::Blank("android.content.pm.ProviderInfo");
     provider.Set("name", "androidx.core.content.FileProvider");
-    provider.Set("authority", std::string(DeviceBridge::PACKAGE_NAME) + ".files");
+    provider.Set("authority", fmt::format("{}.files", DeviceBridge::PACKAGE_NAME));
     const DeviceObject package = DeviceObject::Blank("android.content.pm.PackageInfo");
     package.Set("providers", DeviceValue::MakeArray({provider}));
 

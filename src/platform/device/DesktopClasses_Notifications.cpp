@@ -3,6 +3,8 @@
 #include "platform/device/DeviceAlarms.h"
 #include "platform/device/DeviceBridge.h"
 
+#include <fmt/core.h>
+
 namespace platform {
 namespace {
 
@@ -57,7 +59,7 @@ void DefineMakersClasses(DeviceBridge& bridge) {
     // A desktop notification cannot launch the game, so the launcher starts with no extras.
     const std::string reference = "java.util.concurrent.atomic.AtomicReference";
     bridge.Define(reference).Getter("get", "value").Setter("set", "value");
-    bridge.Define(std::string(DeviceBridge::PACKAGE_NAME) + ".LauncherActivity")
+    bridge.Define(fmt::format("{}.LauncherActivity", DeviceBridge::PACKAGE_NAME))
         .StaticField("intentExtras", DeviceObject::Blank(reference));
 }
 
