@@ -1,0 +1,79 @@
+#include "engine/core/Clock.h"
+#include "framework/notifications/cUserNotificationManager.h"
+#include "game/flow/cMasterManager.h"
+#include "game/progression/cCharacterManager.h"
+#include "game/progression/cFreeGiftManager.h"
+#include "game/progression/cPremiumPickupManager.h"
+#include "platform/device/DeviceAlarms.h"
+#include "support/ScriptTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace testing;
+using Alarm = platform::DeviceAlarms::Alarm;
+
+namespace {
+
+constexpr double MINUTE = 60;
+constexpr double HOUR = 60 * MINUTE;
+
+class RemindersTest : public ScriptTest {
+protected:
+    RemindersTest() {
+        SkipTutorials();
+        Play("pref LocalNotificationPermissions 1\nuntil buttons TITLE_SCREEN_PLAY");
+    }
+
+    /// What a pause schedules on that channel, in order.
+    std::vector<Alarm> Reminders(const std::string& channel) {
+        Play("wait 0.05\npause");
+        std::vector<Alarm> alarms;
+        for (const auto& [id, alarm] : platform::DeviceAlarms::Get().GetAlarms()) {
+            if (alarm.m_Channel == channel) {
+                alarms.push_back(alarm);
+            }
+        }
+        Play("resume\nexpect alarms == []");
+        return alarms;
+    }
+
+    /// Give or take the whole seconds in which reminders are counted.
+    static auto DueIn(double seconds) { return Field(&Alarm::m_DueAt, DoubleNear(Clock::Now() + seconds, 2)); }
+};
+
+TEST_F(RemindersTest, AGiftIsAnnouncedWhenItIsReadyButNotAtOnceAndAgainThreeHoursLater) {
+    Hub()->m_FreeGiftManager->MarkGiftAsCollected();
+    const int wait = Hub()->m_FreeGiftManager->GetTimeTillNextFreeGift(true);
+    const std::vector<Alarm> reminders = Reminders("FreeGift");
+    ASSERT_THAT(reminders, ElementsAre(DueIn(wait), DueIn(wait + 3 * HOUR)));
+    EXPECT_EQ(reminders[0].m_Title, "Your gift is ready!");
+    EXPECT_NE(reminders[0].m_Text, reminders[1].m_Text);
+
+    Clock::Skip(wait - 20);
+    EXPECT_THAT(Reminders("FreeGift"), ElementsAre(DueIn(3 * MINUTE), DueIn(3 * MINUTE + 3 * HOUR)));
+    Clock::Skip(30);
+    EXPECT_THAT(Reminders("FreeGift"), ElementsAre(DueIn(3 * HOUR)));
+}
+
+TEST_F(RemindersTest, AnOfferIsAnnouncedTwelveHoursAndOneHourBeforeItEnds) {
+    cPremiumPickupManager& offers = *Hub()->m_PremiumPickupManager;
+    ASSERT_GE(offers.GetCurrentOfferIndex(), 0);
+    const auto remindersWith = [&](double secondsLeft) {
+        Clock::Skip(offers.GetOfferTimeRemaining() - secondsLeft);
+        return Reminders("Offers");
+    };
+    const std::vector<Alarm> early = remindersWith(20 * HOUR);
+    ASSERT_THAT(early, ElementsAre(DueIn(8 * HOUR), DueIn(19 * HOUR)));
+    EXPECT_THAT(early[0].m_Text, HasSubstr(Hub()->m_CharacterManager->GetCharacterName(offers.GetCurrentOfferIndex())));
+
+    const std::vector<Alarm> later = remindersWith(12.5 * HOUR);
+    ASSERT_THAT(later, ElementsAre(DueIn(1.5 * HOUR), DueIn(11.5 * HOUR)));
+    EXPECT_NE(later[0].m_Text, early[0].m_Text);
+
+    const std::vector<Alarm> late = remindersWith(HOUR + 3 * MINUTE);
+    EXPECT_THAT(late, ElementsAre(DueIn(8 * MINUTE)));
+    EXPECT_THAT(remindersWith(HOUR), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "framework/remotedata/ContentHost.h"
+#include "framework/remotedata/IRemoteAsset.h"
+#include "framework/remotedata/cRemoteAssetData.h"
+#include "framework/remotedata/cRemoteConfigClient.h"
+#include "framework/remotedata/cRemoteDataManager.h"
+#include "platform/Settings.h"
+#include "support/ServicesTest.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+using namespace engine;
+using namespace testing;
+using namespace Vantor::RemoteData;
+using platform::Settings;
+
+namespace {
+
+std::string Tuning(int gems) {
+    return "<tweakables><gems>" + std::to_string(gems) + "</gems></tweakables>";
+}
+
+class RemoteDataTest : public ServicesTest {
+protected:
+    void LaunchWith(const std::vector<std::string>& roots = {"a"}) {
+        Restart();
+        m_Host.PointGameHere(roots);
+        m_Host.TakeRequests();
+        Launch([] {
+            Object& object = Object::Create("RemoteData");
+            object.Add<cRemoteDataManager>().m_RemoteGameName = "pellomar";
+            object.Add<cRemoteData>().m_CRCName = "tweakables";
+            auto& assets = object.Add<cRemoteAssetData>();
+            assets.m_CRCName = "remote_data";
+            assets.m_FileType = cRemoteData::eFileType::JSON;
+            assets.m_SaveAsFileName = "assets.dat";
+        });
+        Settle();
+    }
+
+    /// Enough frames, each waiting for the network, for any poll here to end.
+    void Settle(int frames = 40) {
+        for (; frames > 0; --frames) {
+            m_Engine->WaitWhileBusy();
+            RunFrames();
+        }
+    }
+
+    void PollAgain() {
+        Manager().m_MinTimeBetweenForceRequests = -1;
+        Manager().ForceDownload();
+        Settle();
+    }
+
+    void PublishAssets(const std::map<std::string, std::string>& assets) {
+        Json list = {{"crcs", Json::object()}};
+        for (const auto& [name, text] : assets) {
+            list["crcs"][name] = cRemoteData::ComputeChecksumText(text);
+            m_Host.Serve(Path("remote_data/files/" + name), text);
+        }
+        m_Host.Publish("remote_data.json", list.dump());
+    }
+
+    static std::string Path(const std::string& file, const std::string& root = "a") { return ContentHost::PathOf(file, root); }
+    static cRemoteDataManager& Manager() { return *cRemoteDataManager::m_Instance; }
+    static cRemoteData& Set() { return *Manager().GetRemoteDataSetWithName("tweakables"); }
+    static cRemoteAssetData& Assets() { return *Object::Find<cRemoteAssetData>(); }
+    static int Gems() { return Set().GetIntFromXml("tweakables/gems", {}, -1); }
+    /// The saved copy and its checksum.
+    static auto Stored() { return std::pair(Files::Read(Set().GetFileName()), Set().GetSavedCRCValue()); }
+
+    ContentHost m_Host;
+};
+
+TEST_F(RemoteDataTest, ASetIsDownloadedOnceAndThenComesFromItsSavedCopy) {
+    const std::string text = "<tweakables><gems>12</gems><pad>" + std::string(200, 'x') + "</pad></tweakables>";
+    m_Host.Publish("tweakables.xml", text);
+    m_Host.Publish("stranger.xml", "<a/>");
+    LaunchWith();
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json"), Path("tweakables.xml")));
+    EXPECT_EQ(Stored().first, "\xfb\x01" + text);
+
+    LaunchWith();
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json")));
+    int heard = 0;
+    cRemoteDataManager::RegisterComponent(&App(), [&](cRemoteData&, const std::string&) { heard = Gems(); }, "tweakables");
+    EXPECT_EQ(heard, 12);
+}
+
+TEST_F(RemoteDataTest, AMissingOrDamagedCopyIsFetchedAgain) {
+    m_Host.Publish("tweakables.xml", Tuning(12));
+    LaunchWith();
+    const std::string path = Set().GetFileName();
+    for (const std::string damage : {"gone", "", "\xff\xff\xff\xff\x7f<a/>", "\x80\x80\x80\x80\x80\x80", "\x03<a>"}) {
+        damage == "gone" ? void(Files::Remove(path)) : Files::Write(path, damage);
+        LaunchWith();
+        EXPECT_EQ(Gems(), 12) << damage;
+    }
+}
+
+TEST_F(RemoteDataTest, ABadHostLeavesTheDataTheSavedCopyAndTheChecksumAsTheyWere) {
+    m_Host.Publish("tweakables.xml", Tuning(1));
+    LaunchWith();
+    const auto before = Stored();
+    const std::string path = Path("tweakables.xml");
+    const std::map<std::string, std::function<void()>> troubles = {
+        {"an error", [&] { m_Host.Serve(path, Tuning(2), 500); }},
+        {"cut short", [&] { m_Host.ServeCutShort(path, Tuning(2)); }},
+        {"garbage", [&] { m_Host.Serve(path, Tuning(3)); }},
+        {"not XML", [&] { m_Host.Publish("tweakables.xml", "<tweakables><gems>2</gems>"); }},
+        {"too much", [&] { m_Host.Publish("tweakables.xml", Tuning(2) + std::string(3'000'000, ' ')); }},
+        {"a garbage list", [&] { m_Host.Serve(Path("crc.json"), "[1, 2"); }},
+        {"a wordy checksum", [&] { m_Host.Serve(Path("crc.json"), R"({"crcs": {"tweakables": "new"}})"); }},
+        {"untrusted", [&] { Settings::Get().m_CaFile.clear(); }},
+    };
+    for (const auto& [name, makeTrouble] : troubles) {
+        Settings::Load();
+        m_Host.Publish("tweakables.xml", Tuning(2));
+        makeTrouble();
+        PollAgain();
+        EXPECT_EQ(Stored(), before) << name;
+        EXPECT_EQ(Gems(), 1) << name;
+    }
+    Settings::Load();
+    PollAgain();
+    EXPECT_EQ(Gems(), 2);
+}
+
+TEST_F(RemoteDataTest, ASlowSetStallsNoFrameAndALaterPollWaitsForIt) {
+    m_Host.Publish("tweakables.xml", Tuning(1));
+    LaunchWith();
+    const auto before = Stored();
+    m_Host.Publish("tweakables.xml", Tuning(2));
+    m_Host.ServeHeld(Path("tweakables.xml"), Tuning(2));
+    m_Host.TakeRequests();
+    Manager().StartCRCDownload();
+    for (std::size_t requests = 0; requests < 2; requests += m_Host.TakeRequests().size()) {
+        RunFrames(1, 0);
+    }
+
+    m_Host.Publish("tweakables.xml", Tuning(3));
+    Manager().StartCRCDownload();
+    while (Manager().GetDownloadState() != cRemoteDataManager::eState::STATE_DOWNLOADED_CRC) {
+        RunFrames(1, 0);
+    }
+    RunSeconds(5);
+    EXPECT_TRUE(Set().IsDownloading());
+    EXPECT_EQ(Stored(), before);
+
+    std::vector<int> heard;
+    cRemoteDataManager::OnRemoteDataProcessed.Add(this, [&](cRemoteData&, const std::string&) { heard.push_back(Gems()); });
+    m_Host.Release();
+    Settle();
+    EXPECT_THAT(heard, ElementsAre(2, 3));
+}
+
+TEST_F(RemoteDataTest, NoChecksumIsStoredForACopyThatCouldNotBeSaved) {
+    m_Host.Publish("tweakables.xml", Tuning(1));
+    LaunchWith();
+    const std::string checksum = Set().GetSavedCRCValue();
+    Files::Remove(Set().GetFileName());
+    std::filesystem::create_directory(Set().GetFileName());
+    m_Host.Publish("tweakables.xml", Tuning(2));
+    PollAgain();
+    EXPECT_EQ(Gems(), 2);
+    EXPECT_EQ(Set().GetSavedCRCValue(), checksum);
+}
+
+TEST_F(RemoteDataTest, MalformedValuesReadAsZeroAndMissingOnesAsTheDefault) {
+    LaunchWith();
+    Set().SetData("<t id='7'><i> -12 </i><big>2147483648</big><f>1.5</f><nan>nan</nan><b>TRUE</b><one>1</one><e/></t>");
+    const platform::XmlNode root = Set().GetNodeFromXML("t");
+    for (const auto& [name, value] : std::map<std::string, int>{{"i", -12}, {"big", 0}, {"f", 0}, {"absent", 5}}) {
+        EXPECT_EQ(Set().GetIntFromXml(name, root, 5), value) << name;
+    }
+    EXPECT_EQ(Set().GetFloatFromXml("f", root, 5), 1.5f);
+    EXPECT_EQ(Set().GetFloatFromXml("nan", root, 5), 0);
+    EXPECT_TRUE(Set().GetBoolFromXml("b", root, false));
+    EXPECT_FALSE(Set().GetBoolFromXml("one", root, true));
+    EXPECT_EQ(Set().GetStringFromXml("e", root, "default"), "");
+    EXPECT_EQ(Set().GetIntFromXmlAttribute("id", root, 5), 7);
+}
+
+TEST_F(RemoteDataTest, TheRootsRotateOnFailureAndASuccessReturnsToTheFirst) {
+    const std::string first = Path("crc.json", "a");
+    const std::string second = Path("crc.json", "b");
+    LaunchWith({"a", "b"});
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(first, second, first));
+    PollAgain();
+    PollAgain();
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(second, first));
+
+    m_Host.Publish("tweakables.xml", Tuning(4), "b");
+    PollAgain();
+    PollAgain();
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(second, Path("tweakables.xml", "b"), first, second));
+}
+
+TEST_F(RemoteDataTest, PollsEveryTenScaledMinutesAndOnResumeButNotTwiceInARow) {
+    m_Host.Publish("stranger.xml", "<a/>");
+    LaunchWith();
+    m_Host.TakeRequests();
+    const auto pollsIn = [this](int seconds) {
+        RunFrames(seconds * 4, 0.25f);
+        Settle();
+        return m_Host.TakeRequests().size();
+    };
+    Time::SetScale(0);
+    EXPECT_EQ(pollsIn(700), 0U);
+    Time::SetScale(1);
+    EXPECT_EQ(pollsIn(590), 0U);
+    EXPECT_EQ(pollsIn(20), 1U);
+    for (const std::size_t expected : {1U, 0U, 1U}) {
+        m_Engine->SetPaused(true);
+        m_Engine->SetPaused(false);
+        EXPECT_EQ(pollsIn(6), expected);
+    }
+}
+
+TEST_F(RemoteDataTest, TheConfigurationMovesTheRootsUntilTheSettingsChange) {
+    const std::string moved = R"({"config": {"cdn": [")" + m_Host.Root("b") + "\"]}}";
+    m_Host.Publish("tweakables.xml", Tuning(1));
+    m_Host.Publish("config.json", moved);
+    m_Host.Publish("tweakables.xml", Tuning(2), "b");
+    m_Host.Publish("config.json", moved, "b");
+    LaunchWith();
+    EXPECT_EQ(Gems(), 2);
+    LaunchWith();
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json", "b")));
+
+    for (const char* wronglyTyped : {R"({"config": 3})", R"({"config": {"cdn": "x"}})", R"({"config": {"cdn": [1]}})",
+                                     R"({"config": {"urls": {"root": 1}}})"}) {
+        m_Host.Publish("config.json", wronglyTyped, "b");
+        PollAgain();
+        EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("b")) << wronglyTyped;
+    }
+    LaunchWith({"c"});
+    EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("c"));
+
+    Prefs::SetString(cRemoteDataManager::m_PrefKey_CRC, R"(["x", 1)");
+    LaunchWith({"c"});
+    EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("c"));
+}
+
+TEST_F(RemoteDataTest, RootsThatSendTheGameBackAndForthEndThePoll) {
+    m_Host.Publish("config.json", R"({"config": {"urls": {"root": ")" + m_Host.Root("b") + "\"}}}");
+    m_Host.Publish("config.json", R"({"config": {"cdn": []}})", "b");
+    LaunchWith();
+    Settle();
+    EXPECT_EQ(m_Host.TakeRequests().size(), 22U);
+    EXPECT_EQ(Manager().GetDownloadState(), cRemoteDataManager::eState::STATE_NONE);
+}
+
+TEST_F(RemoteDataTest, AnOldBuildIsOfferedAnUpdateOnceAndATooOldOneIsToldEveryTime) {
+    m_Host.Publish("config.json", R"({"misc": {"v": 100, "kmin": "101"}})");
+    LaunchWith();
+    EXPECT_FALSE(App().IsShowingNativeMessage());
+
+    m_Host.Publish("config.json", R"({"misc": {"v": 101}})");
+    PollAgain();
+    EXPECT_EQ(App().GetLastShownNativeMessage(), Vantor::VantApp::NATIVE_MESSAGE_SUGGEST_UPDATE_VERSION);
+    Overlays().Close(OVERLAY_CLOSE);
+    PollAgain();
+    EXPECT_FALSE(App().IsShowingNativeMessage());
+
+    m_Host.Publish("config.json", R"({"config": {"misc": {"kmin": 101}}})");
+    for (int poll = 0; poll < 2; ++poll) {
+        PollAgain();
+        EXPECT_TRUE(App().IsShowingNativeMessage());
+        EXPECT_EQ(App().GetLastShownNativeMessage(), Vantor::VantApp::NATIVE_MESSAGE_FORCE_UPDATE_VERSION);
+        Overlays().Close(OVERLAY_OK);
+        EXPECT_FALSE(App().IsShowingNativeMessage());
+    }
+}
+
+struct Sledge final : Component, IRemoteAsset {
+    std::vector<sField> GetSerialisedFields() override { return {{"speed", &speed}, {"seats", &seats}}; }
+
+    float speed = 1;
+    std::vector<int> seats = {1};
+    int secret = 7;
+};
+
+TEST_F(RemoteDataTest, AnAssetSetsOnlyDeclaredFieldsAndIsKeptEnciphered) {
+    LaunchWith();
+    auto* sledge = &Object::Create("Sledge(Clone)").Add<Sledge>();
+    EXPECT_FALSE(Assets().RegisterAsset(sledge));
+    PublishAssets({{"Sledge.json", R"({"speed": 2.5, "seats": [2, "x"], "secret": 0})"}});
+    PollAgain();
+    EXPECT_EQ(sledge->speed, 2.5f);
+    EXPECT_THAT(sledge->seats, ElementsAre(1));
+    EXPECT_EQ(sledge->secret, 7);
+    EXPECT_THAT(Files::Read(Application::DataPath("remote_data_manifest .dat")), Optional(Not(HasSubstr("speed"))));
+
+    LaunchWith();
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json")));
+    sledge = &Object::Create("Sledge").Add<Sledge>();
+    EXPECT_TRUE(Assets().RegisterAsset(sledge));
+    EXPECT_EQ(sledge->speed, 2.5f);
+
+    PublishAssets({});
+    PollAgain();
+    EXPECT_FALSE(Assets().RegisterAsset(sledge));
+}
+
+TEST_F(RemoteDataTest, AVariantIsPreferredAsSoonAsItArrives) {
+    PublishAssets({{"Sledge.json", R"({"speed": 2})"}});
+    LaunchWith();
+    auto& sledge = Object::Create("Sledge").Add<Sledge>();
+    Assets().RegisterAsset(&sledge);
+    Assets().SetVariantSuffix("B");
+    EXPECT_EQ(sledge.speed, 2);
+    PublishAssets({{"Sledge.json", R"({"speed": 2})"}, {"Sledge.json_B", R"({"speed": 3})"}});
+    PollAgain();
+    EXPECT_EQ(sledge.speed, 3);
+    Assets().SetVariantSuffix("");
+    EXPECT_EQ(sledge.speed, 2);
+}
+
+TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAgain) {
+    PublishAssets({{"../x", "1"}, {"a/../../x", "1"}, {"a\\b", "1"}, {"a\nb", "1"}, {".hidden", "1"}, {"%2e%2e/a?b", "1"}});
+    m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "2");
+    LaunchWith();
+    EXPECT_THAT(m_Host.TakeRequests(),
+                ElementsAre(Path("crc.json"), Path("remote_data.json"), Path("remote_data/files/%2e%2e/a?b")));
+    EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), "");
+    m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "1");
+    PollAgain();
+    EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), cRemoteData::ComputeChecksumText("1"));
+}
+
+TEST_F(RemoteDataTest, TheRemoteConfigurationIsCachedForAnHourAndSurvivesGarbage) {
+    const auto launch = [this] {
+        Restart();
+        m_Host.PointGameHere();
+        Settings::Get().m_RemoteConfigUrl = m_Host.Address("/values");
+        Launch([] { Object::Create(cRemoteConfigClient::OBJECT_NAME).Add<cRemoteConfigClient>(); });
+        Settle();
+        const Ref<cRemoteConfigClient> client = Object::Find<cRemoteConfigClient>();
+        EXPECT_THAT(client->m_InstanceIdToken, Not(IsEmpty()));
+        int lives = -1;
+        EXPECT_FALSE(client->TryGetValue("name", lives));
+        client->TryGetValue("lives", lives);
+        return lives;
+    };
+    m_Host.Serve("/values", R"({"lives": "12", "nested": {}, "name": "abc", "late": 1})");
+    EXPECT_EQ(launch(), 12);
+    EXPECT_THAT(platform::RemoteConfig::Get().m_UserProperties, ElementsAre(Pair("lives", "12")));
+    m_Host.Serve("/values", R"({"lives": 3})");
+    Clock::Skip(3500);
+    EXPECT_EQ(launch(), 12);
+    Clock::Skip(100);
+    EXPECT_EQ(launch(), 3);
+    m_Host.Serve("/values", "[");
+    Clock::Skip(3600);
+    EXPECT_EQ(launch(), -1);
+}
+
+} // namespace

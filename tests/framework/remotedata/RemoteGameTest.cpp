@@ -1,0 +1,119 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Files.h"
+#include "engine/core/Object.h"
+#include "framework/ads/AdFrameworkInterface.h"
+#include "framework/remotedata/ContentHost.h"
+#include "framework/remotedata/cRemoteAssetData.h"
+#include "framework/remotedata/cRemoteDataManager.h"
+#include "game/flow/cMasterManager.h"
+#include "game/progression/cFreeGemsManager.h"
+#include "platform/formats/Texts.h"
+#include "support/ScopedVariable.h"
+#include "support/ScriptTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace Vantor::RemoteData;
+
+namespace {
+
+/// The whole game against a content host.
+class RemoteGameTest : public ScriptTest {
+protected:
+    RemoteGameTest() {
+        m_Host.PointGameHere();
+        SkipTutorials();
+    }
+
+    void PublishMessage(int id, const std::string& more) {
+        m_Host.Publish("vq_message.xml",
+                       fmt::format(R"(<MoreGames><GameNotification ID="{}" Title="Hi" Message="News" {}/></MoreGames>)", id, more));
+    }
+
+    ContentHost m_Host;
+};
+
+TEST_F(RemoteGameTest, TheExampleFolderWorksAsItStands) {
+    const std::string folder = Assets::Path("../docs/remote-example");
+    for (const std::string& file : Files::List(folder)) {
+        m_Host.Serve("/a/" + file, Files::Read(folder + "/" + file).value());
+    }
+    Play("until buttons TITLE_SCREEN_PLAY\nwait 1\nexpect overlay == none");
+    EXPECT_EQ(Hub()->m_FreeGemsManager->m_FirstThreshold, 6);
+    EXPECT_EQ(AdFrameworkInterface::ms_Instance->GetRewardValueForLocation("FreeGems"), 8);
+    EXPECT_TRUE(Hub()->m_RemoteDataManager()->HasGotNewVQMessage());
+    EXPECT_NE(Object::Find<cRemoteAssetData>()->GetAssetCRCValue("Example.json"), "");
+    EXPECT_NE(Hub()->m_RemoteDataManager()->GetRemoteDataSetWithName("config")->GetSavedCRCValue(), "");
+}
+
+TEST_F(RemoteGameTest, NewTunableValuesChangeARidesScore) {
+    const std::string ride = R"(until buttons TITLE_SCREEN_PLAY
+                                wait 1
+                                autopilot expert
+                                press TITLE_SCREEN_PLAY
+                                until rider PLAYING
+                                wait 3
+                                )";
+    Play(ride + "expect score > 0\nexpect score < 1000");
+    m_Host.Publish("tweakables.xml", "<tweakables><scoreForEmptyTile>1000</scoreForEmptyTile></tweakables>");
+    Restart();
+    Play(ride + "expect score > 3000");
+}
+
+TEST_F(RemoteGameTest, AMessageShowsOnceFromTheSecondLaunchAndItsLinkIsChecked) {
+    PublishMessage(1, R"(URL="file:///etc/passwd")");
+    Include("short_run.inc");
+    Play("expect pages lacks VQ_MESSAGE_SCREEN");
+
+    Restart();
+    Play("until buttons VQ_MESSAGE_OK 5\npress VQ_MESSAGE_OK");
+    EXPECT_TRUE(Logged("Refused to open"));
+    Include("short_run.inc");
+    Restart();
+    Play("until buttons TITLE_SCREEN_PLAY\nwait 1\nexpect pages lacks VQ_MESSAGE_SCREEN");
+
+    PublishMessage(2, "");
+    Play("pause\nresume");
+    Include("short_run.inc");
+    Play("expect buttons lacks VQ_MESSAGE_OK\npress VQ_MESSAGE_CLOSE\nuntil buttons TITLE_SCREEN_PLAY 2");
+}
+
+TEST_F(RemoteGameTest, AVersionAlertCoversTheGameUntilItIsAnswered) {
+    m_Host.Publish("config.json", R"({"misc": {"v": 2000000000}})");
+    Play(R"(until overlay alert 10
+            wait 1
+            tap 0.5 0.25
+            wait 2
+            expect state == TITLE_SCREEN_MENU
+            expect buttons lacks TITLE_SCREEN_PLAY
+            press OVERLAY_CLOSE
+            wait 2
+            expect state == TITLE_SCREEN_MENU
+            expect buttons has TITLE_SCREEN_PLAY)");
+}
+
+TEST_F(RemoteGameTest, AbsurdNumbersNeitherHangNorBreakTheGame) {
+    // The game's own listing of what it has read names every key, so a new key is covered too.
+    const ScopedVariable workspace("WORKSPACE", m_Folder.Path());
+    m_Host.Publish("tweakables.xml", "<tweakables/>");
+    Play("until buttons TITLE_SCREEN_PLAY\nwait 1");
+    cRemoteData::GetTweakableData();
+    const std::string listing = Files::Read(m_Folder.Path() + "/TweakableValues.txt").value();
+
+    for (const char* value : {"2147483647", "-2147483648", "nonsense"}) {
+        SCOPED_TRACE(value);
+        std::string keys;
+        for (const std::string_view line : platform::Split(listing, '\n')) {
+            if (const std::size_t at = line.find("\t- "); at != std::string_view::npos) {
+                keys += fmt::format("<{0}>{1}</{0}>", line.substr(at + 3), value);
+            }
+        }
+        ASSERT_THAT(keys, testing::HasSubstr("<premiumOfferTimeDays>"));
+        m_Host.Publish("tweakables.xml", "<tweakables>" + keys + "</tweakables>");
+        Restart();
+        Play("wait 3\nskip 400000\nmonkey 90\nexpect faults == 0");
+    }
+}
+
+} // namespace

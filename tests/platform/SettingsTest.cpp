@@ -1,0 +1,53 @@
+#include "platform/Settings.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace testing;
+using platform::Settings;
+
+namespace {
+
+class SettingsTest : public EngineTest {
+protected:
+    static void Load(const std::string& text) {
+        Files::Write(Application::DataPath(Settings::FILE_NAME), text);
+        Settings::Load();
+    }
+};
+
+TEST_F(SettingsTest, ReadsWhatIsSetAndWarnsOfWhatItDoesNotKnow) {
+    Load(R"({"contentRoots": ["a.example/x", "https://b.example:8443/"], "caFile": "ca.pem",
+             "graphUrl": "https://graph.example", "graphURL": 1})");
+    EXPECT_THAT(Settings::Get().m_ContentRoots, ElementsAre("a.example/x", "b.example:8443"));
+    EXPECT_EQ(Settings::Get().m_CaFile, Application::DataPath("ca.pem"));
+    EXPECT_EQ(Settings::Get().m_GraphUrl, "https://graph.example");
+    EXPECT_EQ(Settings::Get().m_RemoteConfigUrl, "");
+    EXPECT_TRUE(Logged("no setting \"graphURL\""));
+}
+
+TEST_F(SettingsTest, NamesTheLineOfEachKindOfMistakeAndNeverQuotesAKey) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "line 1"},
+        {"[]", "line 1"},
+        {"{\n\"caFile\": \"x\"\n\"graphUrl\": \"\"}", "line 3"},
+        {"{\n\"socialIdKey\": \"c2VjcmV0\n}", "line 2"},
+        {"{\n\n\"socialIdKey\": \"c2VjcmV0\"}", "line 3: \"socialIdKey\": must be 32 bytes"},
+        {"{\n\"socialIdVector\": \"!!!!\"}", "line 2"},
+        {"{\n\"makerPageUrl\": \"file:///etc/passwd\"}", "line 2"},
+        {"{\n\"contentRoots\": \"a.example\"}", "line 2"},
+        {"{\n\"contentRoots\": [\"http://a.example\"]}", "line 2"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT([&] { Load(mistake.first); },
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr("settings.json, " + mistake.second), Not(HasSubstr("c2VjcmV0")))))
+            << mistake.first;
+    }
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "platform/formats/Json.h"
+#include "platform/formats/XmlDocument.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace platform;
+
+namespace {
+
+std::string Repeat(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+TEST(Json, RefusesDeepNestingButNotBracketsInTexts) {
+    EXPECT_TRUE(ParseJson(Repeat("[", MAX_JSON_DEPTH) + Repeat("]", MAX_JSON_DEPTH)).is_array());
+    EXPECT_TRUE(ParseJson(Repeat("[", 500'000) + Repeat("]", 500'000)).is_null());
+    EXPECT_TRUE(ParseJson("\"\\\"" + Repeat("[", 1000) + "\"").is_string());
+    EXPECT_TRUE(ParseJson("{\"a\": 1e999}").is_null());
+}
+
+TEST(Xml, RefusesDeepNestingAndKeepsWhatItHeld) {
+    XmlDocument document;
+    document.Load("<a>one <b>two</b></a>");
+    EXPECT_THROW(document.Load(Repeat("<a>", 200'000) + Repeat("</a>", 200'000)), std::runtime_error);
+    EXPECT_THROW(document.Load("<a><b></a>"), std::runtime_error);
+    EXPECT_EQ(document.Root().SelectSingleNode("a").InnerText(), "one two");
+    EXPECT_FALSE(document.Root().SelectSingleNode("a[["));
+}
+
+TEST(Xml, ExpandsNoEntityOfTheDocumentsOwn) {
+    XmlDocument document;
+    document.Load(R"(<!DOCTYPE a [<!ENTITY x SYSTEM "file:///etc/passwd"><!ENTITY y "yy">]><a>&x;&y;&amp;</a>)");
+    EXPECT_EQ(document.Root().InnerText(), "&x;&y;&");
+}
+
+} // namespace
