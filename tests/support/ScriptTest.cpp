@@ -17,8 +17,12 @@ void ScriptTest::Play(const std::string& commands) {
     }
 }
 
+void ScriptTest::Include(const std::string& name) {
+    Play(engine::Files::Read(TestFile("play/" + name)).value());
+}
+
 void ScriptTest::SkipTutorials() {
-    Play(engine::Files::Read(TestFile("play/tutorials_done.inc")).value());
+    Include("tutorials_done.inc");
 }
 
 void ScriptTest::Restart() {

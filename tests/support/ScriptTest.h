@@ -10,6 +10,8 @@ protected:
 
     /// Carries out the driver's commands, one a line. One that fails ends the test.
     void Play(const std::string& commands);
+    /// Carries out the commands of a file of tests/play/.
+    void Include(const std::string& name);
     /// Marks every tutorial done; for before the first frame.
     void SkipTutorials();
     /// Quits in order. The next command launches the game again on the same files.

@@ -60,7 +60,7 @@ protected:
     }
 
     void PublishAssets(const std::map<std::string, std::string>& assets) {
-        Json list = {{"crcs", Json::object()}};
+        platform::Json list = {{"crcs", Json::object()}};
         for (const auto& [name, text] : assets) {
             list["crcs"][name] = cRemoteData::ComputeChecksumText(text);
             m_Host.Serve(Path("remote_data/files/" + name), text);
@@ -68,7 +68,9 @@ protected:
         m_Host.Publish("remote_data.json", list.dump());
     }
 
-    static std::string Path(const std::string& file, const std::string& root = "a") { return ContentHost::PathOf(file, root); }
+    static std::string Path(const std::string& file, const std::string& root = "a") {
+        return ContentHost::PathOf(file, root);
+    }
     static cRemoteDataManager& Manager() { return *cRemoteDataManager::m_Instance; }
     static cRemoteData& Set() { return *Manager().GetRemoteDataSetWithName("tweakables"); }
     static cRemoteAssetData& Assets() { return *Object::Find<cRemoteAssetData>(); }
@@ -90,7 +92,8 @@ TEST_F(RemoteDataTest, ASetIsDownloadedOnceAndThenComesFromItsSavedCopy) {
     LaunchWith();
     EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json")));
     int heard = 0;
-    cRemoteDataManager::RegisterComponent(&App(), [&](cRemoteData&, const std::string&) { heard = Gems(); }, "tweakables");
+    cRemoteDataManager::RegisterComponent(
+        &App(), [&](cRemoteData&, const std::string&) { heard = Gems(); }, "tweakables");
     EXPECT_EQ(heard, 12);
 }
 
@@ -155,7 +158,8 @@ TEST_F(RemoteDataTest, ASlowSetStallsNoFrameAndALaterPollWaitsForIt) {
     EXPECT_EQ(Stored(), before);
 
     std::vector<int> heard;
-    cRemoteDataManager::OnRemoteDataProcessed.Add(this, [&](cRemoteData&, const std::string&) { heard.push_back(Gems()); });
+    cRemoteDataManager::OnRemoteDataProcessed.Add(this,
+                                                  [&](cRemoteData&, const std::string&) { heard.push_back(Gems()); });
     m_Host.Release();
     Settle();
     EXPECT_THAT(heard, ElementsAre(2, 3));
@@ -325,7 +329,8 @@ TEST_F(RemoteDataTest, AVariantIsPreferredAsSoonAsItArrives) {
 }
 
 TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAgain) {
-    PublishAssets({{"../x", "1"}, {"a/../../x", "1"}, {"a\\b", "1"}, {"a\nb", "1"}, {".hidden", "1"}, {"%2e%2e/a?b", "1"}});
+    PublishAssets(
+        {{"../x", "1"}, {"a/../../x", "1"}, {"a\\b", "1"}, {"a\nb", "1"}, {".hidden", "1"}, {"%2e%2e/a?b", "1"}});
     m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "2");
     LaunchWith();
     EXPECT_THAT(m_Host.TakeRequests(),
@@ -343,7 +348,7 @@ TEST_F(RemoteDataTest, TheRemoteConfigurationIsCachedForAnHourAndSurvivesGarbage
         Settings::Get().m_RemoteConfigUrl = m_Host.Address("/values");
         Launch([] { Object::Create(cRemoteConfigClient::OBJECT_NAME).Add<cRemoteConfigClient>(); });
         Settle();
-        const Ref<cRemoteConfigClient> client = Object::Find<cRemoteConfigClient>();
+        const auto client = Object::Find<cRemoteConfigClient>();
         EXPECT_THAT(client->m_InstanceIdToken, Not(IsEmpty()));
         int lives = -1;
         EXPECT_FALSE(client->TryGetValue("name", lives));
