@@ -60,7 +60,7 @@ protected:
     }
 
     void PublishAssets(const std::map<std::string, std::string>& assets) {
-        platform::Json list = {{"crcs", Json::object()}};
+        platform::Json list = {{"crcs", platform::Json::object()}};
         for (const auto& [name, text] : assets) {
             list["crcs"][name] = cRemoteData::ComputeChecksumText(text);
             m_Host.Serve(Path("remote_data/files/" + name), text);
