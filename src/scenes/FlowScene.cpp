@@ -123,11 +123,11 @@ void BuildTitleScene() {
     title.m_PlayerSpawn = stand.AddChild("PlayerSpawn");
     title.m_PlayerSpawn->SetLocalPosition({0, 0, RiderModels::RIDE_HEIGHT});
 
-    AddGiftBox(title, riderFeet + Vec3(-0.6f, 0, 1.6f));
+    AddGiftBox(title, riderFeet + Vec3(1.9f, 0, -0.4f));
 
     Object& eye = scene.AddChild("TitleCamera");
     eye.SetLocalEuler({26, 225, 0});
-    eye.SetLocalPosition(riderFeet + Vec3(0, 1.3f, 0) - eye.Forward() * 20.0f);
+    eye.SetLocalPosition(riderFeet + Vec3(0, 1.45f, 0) - eye.Forward() * 20.0f);
     auto& camera = eye.Add<Camera>();
     camera.m_OrthoSize = 4.4f;
     title.m_Camera = camera;

@@ -140,14 +140,15 @@ void cCharacterManager::EquipTrialCharacter(bool equip) {
 
 void cCharacterManager::UpdateCharacterModel(bool /*force*/) {
     GetEquippedCharacter();
-    if (const auto mountain = Hub()->m_MountainManager)
+    // On a first launch the starter is equipped before these have started; each then builds its own model.
+    if (const auto mountain = Hub()->m_MountainManager; mountain && mountain->HasStarted())
         mountain->UpdateTheme();
-    if (const auto jump = Hub()->m_JumpManager)
+    if (const auto jump = Hub()->m_JumpManager; jump && jump->HasStarted())
         jump->SpawnPlayer();
-    if (const auto title = Hub()->m_GameStartManager)
+    if (const auto title = Hub()->m_GameStartManager; title && title->HasStarted())
         title->SetupPlayerModel();
     if (const auto game = Hub()->m_GameManager) {
-        if (game->m_PlayerController)
+        if (game->m_PlayerController && game->m_PlayerController->HasStarted())
             game->m_PlayerController->UpdateCharacterModel();
         game->Cleanup();
     }

@@ -96,6 +96,8 @@ void cRunData::AddLevelToRun() {
     m_nRunGrindrails += m_LevelData->m_nLevelGrindrails;
     m_nRunRamps += m_LevelData->m_nLevelRamps;
     m_nRunGatesHit += m_LevelData->m_nLevelGatesHit;
+    // Otherwise the live score would count the stage twice until the next one starts.
+    m_LevelData->StartNewLevel();
 }
 
 void cRunData::AdvanceToNextLevel() {
