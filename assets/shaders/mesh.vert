@@ -13,6 +13,7 @@ uniform mat4 u_ToShadowMask;
 uniform vec3 u_ToLight;
 uniform vec3 u_Light;
 uniform vec3 u_Shade;
+uniform float u_Vignette;
 
 uniform vec4 _Tint;
 uniform float _tint_amount;
@@ -24,7 +25,11 @@ out vec3 v_Local;
 out vec2 v_Screen;
 out vec2 v_Shadow;
 
-const vec3 CHECKER_DARKENS = vec3(1.15, 1.0, 0.6);
+// The sun lies in a pool around the rider, and the corners of the picture cool off towards the shade.
+const vec2 POOL_CENTRE = vec2(-0.15, 0.0);
+const vec2 POOL_FALLOFF = vec2(0.3, 0.62);
+// Brings a checker's strength to about the share of the brightness that it takes.
+const float CHECKER_GAIN = 3.6;
 
 // By cofactors, which also serve a model that is scaled flat.
 vec3 WorldNormal() {
@@ -50,7 +55,9 @@ void main() {
     gl_Position = u_ViewProjection * world;
 
     vec3 albedo = a_Color.rgb * i_Color.rgb * (1.0 + a_Style.x * (i_Top.rgb - 1.0) + a_Style.y * (i_Bottom.rgb - 1.0));
-    albedo *= 1.0 - CHECKER_DARKENS * a_Style.z * i_Bottom.a;
+    vec2 fromPool = gl_Position.xy - POOL_CENTRE;
+    float dimmed = u_Vignette * min(dot(fromPool * fromPool, POOL_FALLOFF), 1.2) * (1.0 - a_Style.w);
+    albedo *= mix(vec3(1.0), u_Shade / u_Light, dimmed + CHECKER_GAIN * a_Style.z * i_Bottom.a);
     // The light wraps a little way round, so that the faces in the shade still differ from each other.
     float sun = clamp(dot(WorldNormal(), u_ToLight) * 0.74 + 0.37, 0.0, 1.0);
     vec3 lit = albedo * mix(mix(ShadeOf(albedo), u_Light, sun), vec3(1.0), a_Style.w);

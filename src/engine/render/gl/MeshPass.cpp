@@ -13,7 +13,7 @@ constexpr int TOP = PropertyId("_Top");
 constexpr int BOTTOM = PropertyId("_Bottom");
 constexpr const char* FALLBACK_SHADER = "lit";
 /// How much of the way from the light to the shade a cast shadow goes.
-constexpr float SHADOW_STRENGTH = 0.72f;
+constexpr float SHADOW_STRENGTH = 0.8f;
 constexpr size_t EXPECTED_ITEMS = 4096;
 
 /// The depth of the mesh's middle, or nothing when its box lies outside what `projection` shows.
@@ -205,6 +205,7 @@ void MeshPass::UseMaterial(const Material& material, Stage stage, const View& vi
     program.Set("u_ToLight", view.toLight);
     program.Set("u_Light", view.light);
     program.Set("u_Shade", view.shade);
+    program.Set("u_Vignette", view.vignette);
     program.Set("u_ShadowDarkens", (1.0f - view.shade / view.light) * SHADOW_STRENGTH);
     program.SetProperties(material, Material::Globals());
 

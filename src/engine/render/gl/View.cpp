@@ -22,10 +22,12 @@ Vec3 SkyColor(const Material* sky, std::string_view name, std::uint32_t morning)
 
 View::View(const Camera& camera, const Material* sky)
     : viewProjection(camera.ViewProjection()), halfSize(camera.HalfSize()), right(camera.GetObject().Right()),
-      up(camera.GetObject().Up()), forward(camera.GetObject().Forward()), light(SkyColor(sky, "_Light", 0xfffdf8)),
-      shade(SkyColor(sky, "_Shade", 0x94a3dc)), skyColors{SkyColor(sky, "_Bottom", 0xe6f3ff),
+      up(camera.GetObject().Up()), forward(camera.GetObject().Forward()), light(SkyColor(sky, "_Light", 0xfffefb)),
+      shade(SkyColor(sky, "_Shade", 0xa3b1e8)), skyColors{SkyColor(sky, "_Bottom", 0xe6f3ff),
                                                           SkyColor(sky, "_Horizon", 0xa5d8fa),
                                                           SkyColor(sky, "_Top", 0x58aef2)} {
+    if (sky)
+        vignette = sky->GetFloat("_Vignette");
     const Vec3 sun = Lerp(SUN_OF_LEVEL_VIEW, SUN_OF_STEEP_VIEW, -forward.y / STEEP);
     const Vec3 ahead = Normalized(glm::cross(right, UP));
     toLight = glm::normalize(glm::cross(UP, ahead) * sun.x + UP * sun.y + ahead * sun.z);

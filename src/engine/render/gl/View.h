@@ -19,6 +19,8 @@ struct View {
     /// The sun keeps its place to the upper left of whoever looks.
     Vec3 toLight;
     Vec3 light, shade;
+    /// How far the corners of the picture go from the light to the shade: the sky's "_Vignette".
+    float vignette = 0;
     /// From the bottom of the screen up.
     Vec3 skyColors[3];
 
