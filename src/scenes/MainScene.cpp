@@ -8,6 +8,7 @@
 #include "scenes/RideScene.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/SocialScene.h"
+#include "scenes/pages/RewardPages.h"
 #include "scenes/pages/RunEndPages.h"
 
 void RegisterMainScene() {
@@ -47,6 +48,9 @@ void RegisterMainScene() {
         BuildDeviceOverlays,
         BuildContinuePage,
         BuildResultsPage,
+        BuildLockerPage,
+        BuildFreeGiftPage,
+        BuildTitleRewards,
     };
     // clang-format on
     engine::Scenes::Register("MainScene", steps);

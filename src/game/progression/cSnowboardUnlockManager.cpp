@@ -158,6 +158,8 @@ void cSnowboardUnlockManager::ProcessTrackedUnlocks() {
         if (const auto analytics = Hub()->m_AnalyticsManager())
             analytics->LogUnlockSnowboard(GetBoardName(tier, board));
     }
+    // The last board may be all that a complete roster was waiting for.
+    Hub()->m_CharacterManager->ProcessCharacterUnlockAchievements(false);
     if (m_GoalCalloutPopupTitleScreen)
         m_GoalCalloutPopupTitleScreen->SetReady(earned.back());
     cSaveDataManager::GetInstance()->SaveGame();

@@ -1,0 +1,231 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/Clips.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Model.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Panel.h"
+#include "game/progression/cLocker.h"
+#include "game/progression/cLockerContainterAnimatorListener.h"
+#include "game/progression/cLockerManager.h"
+#include "scenes/pages/PageKit.h"
+#include "scenes/pages/RewardPages.h"
+#include "ui/cTapesDisplay.h"
+#include "ui/widgets/cHoldPageChange.h"
+#include "ui/widgets/cUiLockerTapePathing.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+using namespace Palette;
+using eButton = cButton::eButton;
+
+namespace {
+
+constexpr const char* CLIPS = "clips/ui/lockers";
+constexpr int COUNT = cLockerManager::LOCKER_COUNT;
+/// Canvas units to one unit of the room's models.
+constexpr float ROOM_UNIT = 128;
+constexpr Vec2 PITCH{2.04f, 1.64f};
+/// The lockers clockwise round the cabinet. They are numbered in rows, so that each character gets a column.
+constexpr std::array<int, COUNT> ROUND{0, 1, 3, 5, 4, 2};
+
+Vec3 PlaceOf(int locker) {
+    const int row = locker / 2;
+    return {(static_cast<float>(locker % 2) - 0.5f) * PITCH.x, static_cast<float>(1 - row) * PITCH.y, 0};
+}
+
+std::string Channel(int locker, std::string_view rest) {
+    return fmt::format("Locker{}{}", locker, rest);
+}
+
+/// The sets come on one by one, and then each character's three take a bow. It also undoes the last game's poses.
+ClipPtr PreviewClip() {
+    Clip clip("Preview");
+    for (int locker = 0; locker < COUNT; ++locker) {
+        const float on = 0.35f + 0.09f * static_cast<float>(locker);
+        clip.Key(Channel(locker, "/picture.scale"), on, Vec3(0, 0, 1))
+            .Key(Channel(locker, "/picture.scale"), on + 0.08f, Vec3(1, 0.05f, 1), Ease::OUT)
+            .Key(Channel(locker, "/picture.scale"), on + 0.2f, 1, Ease::OUT);
+
+        const float bow = locker % 2 == 0 ? 1.15f : 1.7f;
+        clip.Key(Channel(locker, "/set.scale"), bow, 1)
+            .Key(Channel(locker, "/set.scale"), bow + 0.16f, 1.1f, Ease::OUT)
+            .Key(Channel(locker, "/set.scale"), bow + 0.5f, 1, Ease::BACK);
+        clip.Key(Channel(locker, "/set.rotation"), 0, 0).Key(Channel(locker, ".position"), 0, PlaceOf(locker));
+    }
+    return clip.EventAt(2.25f, "OnLockerSelectEnd").Share();
+}
+
+/// The sets chase each other once round the cabinet, changing channel at every step, and then snap off.
+ClipPtr ShuffleClip() {
+    constexpr std::array<float, COUNT> STEP_TIMES{0.34f, 0.24f, 0.17f, 0.15f, 0.17f, 0.3f};
+    Clip clip("Shuffle");
+    float time = 0;
+    for (int step = 0; step <= COUNT; ++step) {
+        for (int place = 0; place < COUNT; ++place)
+            clip.Key(Channel(ROUND[place], ".position"), time, PlaceOf(ROUND[(place + step) % COUNT]));
+        if (step < COUNT) {
+            clip.EventAt(time + STEP_TIMES[step] / 2, "OnShuffleContent");
+            time += STEP_TIMES[step];
+        }
+    }
+    for (int locker = 0; locker < COUNT; ++locker) {
+        clip.Key(Channel(locker, "/set.scale"), 0, 1)
+            .Key(Channel(locker, "/set.scale"), 0.2f, 0.8f)
+            .Key(Channel(locker, "/set.scale"), time - 0.2f, 0.8f)
+            .Key(Channel(locker, "/set.scale"), time + 0.1f, 1, Ease::BACK);
+        // Dark before they come to rest: the last deal is still to come, and no picture may seem to promise it.
+        clip.Key(Channel(locker, "/picture.scale"), time - 0.3f, 1)
+            .Key(Channel(locker, "/picture.scale"), time - 0.2f, Vec3(1, 0.05f, 1), Ease::IN)
+            .Key(Channel(locker, "/picture.scale"), time - 0.1f, Vec3(0, 0, 1));
+    }
+    return clip.EventAt(time + 0.1f, "OnLockerShuffleEnd").Share();
+}
+
+Animator& AddAnimator(Object& object, std::string_view restingClip, std::initializer_list<ClipPtr> triggered) {
+    auto graph = std::make_shared<AnimatorGraph>();
+    graph->Add("Resting", restingClip.empty() ? nullptr : Clips::Get(CLIPS, restingClip));
+    for (const ClipPtr& clip : triggered)
+        graph->AddTriggered(clip);
+    auto& animator = object.Add<Animator>();
+    animator.SetGraph(graph);
+    return animator;
+}
+
+/// A lodge's wall and floor, whose lights go down on a loss.
+void AddRoom(const PageWidget& page, cLockerManager& game) {
+    const Widget room = page.Background();
+    room.Plate(At::Fill(), INK, 0).Get<Panel>().m_bBlocksTouches = true;
+    BuildModel(room.ModelHolder(At::Centre(0, 52, 1), ROOM_UNIT), "props/lockers/room");
+    const Widget gloom = room.Plate(At::Fill(), INK.WithAlpha(0.62f), 0).Named("Gloom");
+    gloom.Add<CanvasGroup>().m_Alpha = 0;
+    game.m_BackgroundAnimator = AddAnimator(room.GetObject(), "Lit", {Clips::Get(CLIPS, "LockerLost")});
+}
+
+cLocker& AddLocker(Object& cabinet, int index) {
+    Object& object = cabinet.AddChild(Channel(index, ""));
+    object.SetLocalPosition(PlaceOf(index));
+    BuildModel(object, fmt::format("props/lockers/television_{}", index + 1));
+    object.Add<BoxCollider>().m_Size = Vec3(PITCH * 0.95f, 1);
+
+    auto& locker = object.Add<cLocker>();
+    locker.m_LockerContentsContainer = object.FindChild("picture");
+    locker.m_Tape = object.FindChild("tape");
+    locker.m_OpenEffect = object.FindChild("sparks")->Get<ParticleSystem>();
+    locker.m_LockerAnimator = AddAnimator(object, "", {Clips::Get(CLIPS, "Open")});
+    return locker;
+}
+
+void AddTelevisions(const PageWidget& page, cLockerManager& game) {
+    Object& cabinet = page.ModelHolder(At::Centre(0, 52, 1), ROOM_UNIT);
+    for (int index = 0; index < COUNT; ++index)
+        game.m_Lockers[index] = AddLocker(cabinet, index);
+    game.m_LockerAnimator = AddAnimator(cabinet, "", {PreviewClip(), ShuffleClip()});
+    cabinet.Add<cLockerContainterAnimatorListener>().m_LockerManager = game;
+}
+
+/// The tape is lifted to the television, hangs there for a breath, and is pushed in flat.
+std::vector<cUiLockerTapePathing::TapeAnimationNode> InsertionPath() {
+    const Curve ease{{0, 0}, {1, 1}};
+    const Curve thrown{{0, 0, 0, 3}, {0.7f, 1.04f}, {1, 1}};
+    const Curve pushed{{0, 0}, {0.35f, -0.08f}, {1, 1, 3, 0}};
+    const auto node = [](float seconds, Vec3 rotation, float scale, const Curve& move, const Curve& turn) {
+        return cUiLockerTapePathing::TapeAnimationNode{.m_IsTvPosition = true,
+                                                       .m_Rotation = rotation,
+                                                       .m_Scale = Vec3(scale),
+                                                       .m_Duration = seconds,
+                                                       .m_MovementCurve = move,
+                                                       .m_RotationCurve = turn,
+                                                       .m_ScaleCurve = turn};
+    };
+    std::vector path{node(0.42f, Vec3(0), 1, ease, ease), node(0.42f, {0, 0, -6}, 1.2f, thrown, ease),
+                     node(0.3f, {78, 0, 0}, 0.72f, ease, pushed)};
+    path.front().m_IsTvPosition = false;
+    path.front().m_SpawnFromCollectedTapes = true;
+    return path;
+}
+
+void AddTapes(const PageWidget& page, cLockerManager& game) {
+    constexpr float TAPE_SIZE = 124;
+    const Widget tray = page.Pill(At::Bottom(0, 84, 480, 120));
+    const Widget flying = page.Icon("tape", At::Centre(0, 0, TAPE_SIZE)).Named("FlyingTape").Hidden();
+    auto& flight = flying.Add<cUiLockerTapePathing>();
+    for (int index = 0; index < cTapesDisplay::MAX_TAPES; ++index) {
+        const Widget slot = tray.Group("Slot", At::Centre(static_cast<float>(index - 1) * 140, 2, TAPE_SIZE));
+        slot.Icon("tape_slot", At::Fill(8), WHITE.WithAlpha(0.25f));
+        flight.m_CollectedTapes.push_back(slot.Icon("tape", At::Fill()).Appearing(0.1f * static_cast<float>(index)));
+    }
+    // The game hides its last icon as the flight leaves from the first one shown, so they count from opposite ends.
+    game.m_CollectedTapes.assign(flight.m_CollectedTapes.rbegin(), flight.m_CollectedTapes.rend());
+
+    for (const auto& locker : game.m_Lockers)
+        flight.m_Televisions.push_back(locker->GetObject().FindChild("slot"));
+    flight.m_TapeInsertingNodes = InsertionPath();
+    flight.m_TapeEjectingNodes.assign(flight.m_TapeInsertingNodes.rbegin(), flight.m_TapeInsertingNodes.rend());
+    game.m_TapeAnimation = flight;
+}
+
+void AddTutorial(const PageWidget& page, cLockerManager& game) {
+    const Widget card = page.Card(At::Bottom(0, 216, 560, 88));
+    card.Icon("hand", At::Left(58, 0, 68)).Pulsing(0.1f, 0.8f);
+    card.Body("UI/LockerScreen/Tutorial", At::Fill(112, 8, 20, 8)).Aligned(Align::LEFT);
+    game.m_TutorialHolder = card.Appearing(0.3f);
+}
+
+Widget AddResultCard(const PageWidget& page, float delay) {
+    return page.Card(At::Bottom(0, 152, 576, 252)).Appearing(delay).Hidden();
+}
+
+void AddLeaveButton(const Widget& card) {
+    card.Button(eButton::LOCKER_SCREEN_LEAVE, "UI/General/Continue", At::Bottom(0, 78, 400, 100)).AnswersBackKey();
+}
+
+void AddResults(const PageWidget& page, cLockerManager& game) {
+    // A result waits for the last television to show its picture.
+    constexpr float DELAY = 0.35f;
+
+    const Widget success = page.Group("Success").Hidden();
+    BuildModel(success.ModelHolder(At::Centre(0, 0, 1), ROOM_UNIT), "props/lockers/confetti");
+    success.Card(At::Bottom(0, 152, 576, 252), GOLD).Appearing(DELAY).Icon("star", At::Bottom(0, 84, 124)).Wiggling();
+    auto& hold = success.Add<cHoldPageChange>();
+    hold.m_NextPage = cPage::ePage::SHARE_CHARACTER_UNLOCK;
+    hold.m_fSeconds = 1.5f;
+    game.m_SuccessObject = success;
+
+    const Widget duplicate = AddResultCard(page, DELAY);
+    AddLeaveButton(duplicate);
+    game.m_DuplicateObject = duplicate;
+
+    const LabelWidget sentence = page.Heading("", At::Bottom(0, 218, 520, 64), 44);
+    sentence.Appearing(DELAY + 0.1f);
+    game.m_SuccessText = sentence;
+
+    const Widget failed = AddResultCard(page, DELAY);
+    failed.Heading("UI/LockerScreen/OneAway", At::Top(0, -44, 520, 52), 38);
+    const ButtonWidget video =
+        failed.Button(eButton::NOT_SET, "UI/LockerScreen/OneMoreTape", At::Top(0, -126, 460, 96));
+    video.WithIcon("video").Named("LOCKER_WATCH_AD").Pulsing(0.03f);
+    video.Control().m_OnClick.Add(&game, &cLockerManager::AttemptToWatchVideo);
+    failed.LinkButton(eButton::LOCKER_SCREEN_LEAVE, "UI/General/NoThanks", At::Bottom(0, 34, 400, 60)).AnswersBackKey();
+    game.m_FailedObject = failed;
+
+    const Widget failedAgain = AddResultCard(page, DELAY);
+    failedAgain.Body("UI/LockerScreen/CollectMore", At::Top(0, -62, 500, 88), 32);
+    AddLeaveButton(failedAgain);
+    game.m_FailedAgain = failedAgain;
+}
+
+} // namespace
+
+void BuildLockerPage() {
+    const PageWidget page = PageKit().Overlay(cPage::ePage::LOCKER_SCREEN, Transition::SLIDE);
+    auto& game = page.Add<cLockerManager>();
+    AddRoom(page, game);
+    game.m_TitleText = page.Ribbon("", At::Top(0, -66, 480, 88));
+    game.m_NumLockers = page.Outlined("", At::Top(0, -146, 560, 48), 36);
+    AddTelevisions(page, game);
+    AddTutorial(page, game);
+    AddTapes(page, game);
+    AddResults(page, game);
+}

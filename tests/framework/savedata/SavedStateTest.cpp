@@ -1,0 +1,218 @@
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "framework/savedata/cSaveDataManager.h"
+#include "game/progression/cVantStoreManager.h"
+#include "game/progression/save/cSaveDataComponent_Player.h"
+#include "game/progression/save/cSaveDataComponent_Stats.h"
+#include "scenes/ProgressionScene.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+using namespace Vantor::SaveData;
+using namespace Vantor::Store;
+
+namespace {
+
+using Player = cSaveDataComponent_Player;
+using Stats = cSaveDataComponent_Stats;
+
+constexpr const char* PLAYER_FILE = "vqsvg01_player.vqg";
+constexpr const char* TAPES = VantStore::TAPES_CURRENCY_ITEM_ID;
+constexpr const char* DOOR = VantStore::DOOR_OPEN_01_ITEM_ID;
+
+cSaveDataManager& Saves() {
+    return *cSaveDataManager::GetInstance();
+}
+
+cVantStoreManager& Shop() {
+    return *cVantStoreManager::GetInstance();
+}
+
+class SavedState : public EngineTest {
+protected:
+    void Load() {
+        BuildTogether(BuildSavedState);
+        RunFrames();
+    }
+
+    void Relaunch() {
+        Restart();
+        Load();
+    }
+
+    void SaveBestScore(int score) {
+        Player::Record().TrySetHighScore(score);
+        Saves().SaveGame();
+    }
+};
+
+TEST_F(SavedState, KeepsTotalsButNotTemporaryStatisticsAndSavesWhenACurrencyChanges) {
+    Load();
+    const auto played = Stats::eStats::LOCKER_GAMES_PLAYED;
+    Stats::GetInstance()->IncreaseTempStat(played, 2.9f);
+    Stats::GetInstance()->CommitStatsToSaveDataWithAchievements();
+    EXPECT_FLOAT_EQ(Stats::GetInstance()->GetStatAsFloat(played, Stats::eStatType::PREVIOUS_TEMP_STAT), 2.9f);
+    Stats::GetInstance()->IncreaseTempStat(played, 5);
+    Player::Record().TrySetHighScore(77);
+    Shop().GiveItemForFree(TAPES, 1, "test", true);
+
+    Relaunch();
+    EXPECT_EQ(Player::Record().GetHighScore(), 77);
+    EXPECT_EQ(Saves().GetSaveDataVersion(), 2);
+    EXPECT_EQ(Stats::GetInstance()->GetNumberOfCompletedRuns(), 1);
+    EXPECT_EQ(Stats::GetInstance()->GetStatAsFloat(played, Stats::eStatType::SAVE_STAT), 2);
+    EXPECT_EQ(Stats::GetInstance()->GetStatAsInt(played, Stats::eStatType::TEMP_STAT), 0);
+    EXPECT_EQ(Stats::GetInstance()->GetStatAsInt(played, Stats::eStatType::PREVIOUS_TEMP_STAT), 0);
+}
+
+TEST_F(SavedState, ADataResetLeavesTheBalances) {
+    Load();
+    SaveBestScore(77);
+    Shop().GiveItemForFree(TAPES, 2, "test", true);
+    Saves().DeleteSave();
+    Prefs::DeleteAll();
+    EXPECT_EQ(Player::Record().GetHighScore(), 0);
+
+    Relaunch();
+    EXPECT_EQ(Player::Record().GetHighScore(), 0);
+    EXPECT_EQ(Shop().GetItemBalance(TAPES), 2);
+}
+
+TEST_F(SavedState, AnUnreadableFileIsKeptBesideTheNewOne) {
+    const std::string path = Application::DataPath(PLAYER_FILE);
+    const std::string ofAnotherClass = Stats::cSaveDataStats().Serialize();
+    Files::Write(path, ofAnotherClass);
+    Load();
+    SaveBestScore(5);
+    EXPECT_EQ(Files::Read(path + ".bad"), ofAnotherClass);
+    Relaunch();
+    EXPECT_EQ(Player::Record().GetHighScore(), 5);
+}
+
+TEST_F(SavedState, AFailedKeyCheckNeverWritesOverGoodFiles) {
+    Load();
+    SaveBestScore(77);
+    for (const auto& [key, error] : {std::pair{"player", "duplicate save game"}, std::pair{"", "must have a key"}}) {
+        Restart();
+        BuildTogether(BuildSavedState);
+        Stats::GetInstance()->m_SaveKey = key;
+        RunFrames();
+        EXPECT_TRUE(Logged(error));
+        EXPECT_EQ(Player::Record().GetHighScore(), 0);
+        Saves().SaveGame();
+        EXPECT_FALSE(Saves().SaveGame("player"));
+    }
+    Relaunch();
+    EXPECT_EQ(Player::Record().GetHighScore(), 77);
+}
+
+TEST_F(SavedState, AFailedWriteIsNeitherCountedNorAnnouncedAndThePurchaseGoesOn) {
+    Load();
+    std::filesystem::create_directories(Application::DataPath(PLAYER_FILE) + "/in the way");
+    int announced = 0;
+    cSaveDataManager::OnGameDataSaved.Add(this, [&] { ++announced; });
+
+    bool bought = false;
+    Shop().GiveItemForFree(TAPES, 1, "test", true);
+    Shop().StartPurchaseItem(DOOR, false, {}, [&] { bought = true; }, {});
+    EXPECT_TRUE(bought);
+    EXPECT_TRUE(Logged("could not be written"));
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(Saves().GetSaveDataVersion(), 0);
+
+    std::filesystem::remove_all(Application::DataPath(PLAYER_FILE));
+    Saves().SaveGame();
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(SavedState, TheGiftClockRunsOnThrough2038) {
+    Load();
+    Clock::Skip(std::numeric_limits<int>::max() - 10 - Clock::Now());
+    Player::Record().SetLastFreeGiftData(0);
+    Clock::Skip(100);
+    EXPECT_EQ(Player::Record().GetLastFreeGiftData().m_SecondsSince, 100);
+}
+
+TEST_F(SavedState, ARecordTravelsAsBase64AndOnlyToItsOwnComponent) {
+    Load();
+    Player::Record().TrySetHighScore(9);
+    const std::string text = cSaveDataComponent::SerializeObjectToString(Player::Record());
+    Player::GetInstance()->ResetData();
+    Player::GetInstance()->ObjectToSaveData(Player::GetInstance()->DeserializeObjectFromString(text));
+    EXPECT_EQ(Player::Record().GetHighScore(), 9);
+    EXPECT_THROW(Stats::GetInstance()->DeserializeObjectFromString(text), platform::nrbf::FormatError);
+    EXPECT_THROW(Player::GetInstance()->ObjectToSaveData(std::make_unique<Stats::cSaveDataStats>()), std::bad_cast);
+}
+
+/// The store and the saves in a life of their own, which can be a forked one.
+struct Life {
+    explicit Life(const std::string& folder) : engine({.dataFolder = folder}) {
+        BuildTogether(BuildSavedState);
+        engine.RunFrame(0);
+    }
+
+    Engine engine;
+};
+
+/// Buys doors for ever, with the best score following their number. It says when the first has been bought.
+[[noreturn]] void BuyUntilKilled(const std::string& folder, int pipe) try {
+    const Life life(folder);
+    for (;;) {
+        Player::Record().m_HighScore = Shop().GetItemBalance(DOOR) + 1;
+        Shop().StartPurchaseItem(DOOR, false, {}, {}, [] { _exit(1); });
+        if (pipe >= 0)
+            close(std::exchange(pipe, -1));
+    }
+} catch (...) {
+    _exit(1);
+}
+
+TEST(SavedStateKilled, AlwaysRestartsWithWholeFilesAndBalancesThatAddUp) {
+    constexpr int TAPES_AT_FIRST = 1000000;
+    const TemporaryFolder folder;
+    {
+        const Life life(folder.Path());
+        Shop().GiveItemForFree(TAPES, TAPES_AT_FIRST, "test", true);
+    }
+
+    RandomStream random(7);
+    int doorsBefore = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            BuyUntilKilled(folder.Path(), ends[1]);
+        close(ends[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(ends[0], &nothing, 1), 0);
+        close(ends[0]);
+        usleep(random.Range(0, 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const Life life(folder.Path());
+        const int doors = Shop().GetItemBalance(DOOR);
+        ASSERT_EQ(doors + Shop().GetItemBalance(TAPES), TAPES_AT_FIRST);
+        ASSERT_GT(doors, std::exchange(doorsBefore, doors));
+        // The purchase is on the disk before the save that it sets off.
+        const int unsaved = doors - Player::Record().GetHighScore();
+        ASSERT_TRUE(unsaved == 0 || unsaved == 1) << unsaved;
+        for (const std::string& file : Files::List(folder.Path()))
+            ASSERT_FALSE(file.ends_with(".bad")) << file;
+    }
+}
+
+} // namespace
