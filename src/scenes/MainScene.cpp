@@ -46,6 +46,7 @@ void RegisterMainScene() {
         // Pages
         BuildServicePages,
         BuildDeviceOverlays,
+        BuildGameServicesViews,
         BuildContinuePage,
         BuildResultsPage,
         BuildLockerPage,

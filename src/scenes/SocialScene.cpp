@@ -2,10 +2,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
+#include "framework/social/cFBLoginRewards.h"
+#include "framework/social/cFacebookManager.h"
 #include "framework/social/cGameCenterManager.h"
 #include "framework/social/cGameCircleManager.h"
 #include "framework/social/cGoogleServicesManager.h"
 #include "framework/social/cSocialPlayerManager.h"
+#include "game/progression/VantStore.h"
+#include "platform/gameservices/GameServices.h"
+#include "ui/screens/cFriendsSheet.h"
 
 using namespace engine;
 using namespace Vantor::VQSocial;
@@ -32,6 +37,17 @@ TexturePtr DrawDefaultPicture() {
     return picture;
 }
 
+void BuildSocialNetwork() {
+    constexpr int LOGIN_GEMS = 10;
+    Object& object = Object::Create("FacebookManager");
+    object.Add<cFacebookManager>();
+    object.Add<cFBLoginRewards>().m_LoginRewards.push_back(
+        {Vantor::Store::VantStore::GEMS_CURRENCY_ITEM_ID, LOGIN_GEMS});
+    object.Add<cFBSharing>().m_Stories = {{.m_ID = cFriendsSheet::STORY_ID,
+                                           .m_LinkCaption = "Sharing/StoryCaption",
+                                           .m_LinkDescription = "Sharing/StoryBestScore"}};
+}
+
 } // namespace
 
 void BuildSocialScene() {
@@ -39,7 +55,8 @@ void BuildSocialScene() {
     players.m_DefaultPlayerTexture = DrawDefaultPicture();
     players.m_LeaderboardModes = {{LEADERBOARD}};
 
-    auto& services = Object::Create("GoogleServicesManager").Add<cGoogleServicesManager>();
+    platform::GameServices::Install();
+    auto& services = Object::Create(platform::GameServices::LISTENER).Add<cGoogleServicesManager>();
     cGoogleServicesLeaderboard& leaderboard = services.m_GPGSLeaderboardDefinitions.emplace_back();
     leaderboard.m_Name = "pellomar_best_runs";
     leaderboard.m_LinkToLeaderboardName = LEADERBOARD;
@@ -47,4 +64,5 @@ void BuildSocialScene() {
 
     Object::Create("GameCenterManager").Add<cGameCenterManager>();
     Object::Create("GameCircleManager").Add<cGameCircleManager>();
+    BuildSocialNetwork();
 }

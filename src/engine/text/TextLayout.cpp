@@ -87,7 +87,7 @@ void TextLayout::Parse(std::string_view text, const TextStyle& style) {
     m_CapHeight = font.CapHeight();
     m_Marks.clear();
     while (!text.empty()) {
-        const std::string* sprite = TakeSprite(text);
+        const std::string* sprite = style.rich ? TakeSprite(text) : nullptr;
         if (sprite && sprite->size() > 1) {
             m_Marks.push_back({.icon = Icons::Find(*sprite), .advance = ICON_SIZE});
             continue;

@@ -23,6 +23,8 @@ struct TextStyle {
     bool wrap = false;
     /// Makes the letters smaller until the text fits its box.
     bool shrink = true;
+    /// False draws tags as they stand: for words that come from outside the game.
+    bool rich = true;
     /// Both as parts of the size.
     float lineHeight = 1.15f;
     float letterSpacing = 0;

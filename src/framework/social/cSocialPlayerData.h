@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Texture;
+struct Texture;
 }
 
 namespace Vantor::VQSocial {
@@ -13,7 +15,7 @@ namespace Vantor::VQSocial {
 using Picture = std::shared_ptr<const engine::Texture>;
 
 /// One person's account on one service.
-class cSocialPlayerData {
+class cSocialPlayerData final : public engine::Referable {
 public:
     cSocialPlayerData(std::string id, std::string firstname, std::string lastname, Picture avatar, bool underage);
 

@@ -58,6 +58,8 @@ public:
 
     bool HasDefaultTexture() const { return m_DefaultPlayerTexture != nullptr; }
     Picture GetDefaultTexture() const { return m_DefaultPlayerTexture; }
+    /// The default for no picture, and for one of 8 by 8 pixels: the services' sign that there is none.
+    Picture PictureOrDefault(const Picture& picture) const;
     SimplerAES& GetSimplerAESEncryption() const { return *m_SimplerAESEncryption; }
     int GetNumberOfLeaderboardModes() const { return static_cast<int>(m_LeaderboardModes.size()); }
     /// Ignores case; null when there is none.

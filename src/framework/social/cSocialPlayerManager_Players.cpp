@@ -104,14 +104,16 @@ void cSocialPlayerManager::AddAccount(eSocialType socialType, const std::string&
         m_SocialPlayers.push_back(std::make_shared<cSocialPlayer>(socialType, id, firstName, lastName, avatar));
 }
 
+Picture cSocialPlayerManager::PictureOrDefault(const Picture& picture) const {
+    constexpr int NO_PICTURE_SIZE = 8;
+    const bool usable = picture && (picture->width != NO_PICTURE_SIZE || picture->height != NO_PICTURE_SIZE);
+    return usable ? picture : m_DefaultPlayerTexture;
+}
+
 Picture cSocialPlayerManager::DecodeAvatar(const std::string& base64) const {
-    // A picture of this size is the services' sign for "no picture".
-    constexpr int PLACEHOLDER_SIZE = 8;
     try {
         const platform::Bytes bytes = platform::Base64::Decode(base64);
-        const Picture picture = Texture::Decode(std::string(bytes.begin(), bytes.end()));
-        const bool usable = picture && (picture->width != PLACEHOLDER_SIZE || picture->height != PLACEHOLDER_SIZE);
-        return usable ? picture : m_DefaultPlayerTexture;
+        return PictureOrDefault(Texture::Decode(std::string(bytes.begin(), bytes.end())));
     } catch (const platform::CipherError&) {
         throw std::invalid_argument("the picture is not Base64");
     }

@@ -1,6 +1,10 @@
 #include "framework/ui/cDisableRemote.h"
+#include "framework/ui/cDisableWithoutNativeSocial.h"
 #include "framework/ui/cGetVersionForCredits.h"
+#include "framework/ui/cNativeServiceSigninButtonTextToggle.h"
+#include "platform/socialnetwork/SocialNetwork.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/pages/FriendsSheet.h"
 #include "scenes/pages/PageKit.h"
 #include "ui/screens/cQualitySettingsScreen.h"
 
@@ -18,6 +22,27 @@ ButtonWidget HalfButton(const Widget& row, float side, eButton id, const char* t
     return row.Button(id, term, At::Centre(side * 122, 0, 224, ROW_HEIGHT), Tone::QUIET).WithIcon(icon);
 }
 
+void AddGameServices(const PopupWidget& page) {
+    const Widget records = page.Row(ROW_HEIGHT);
+    records.Add<Vantor::UI::cDisableWithoutNativeSocial>();
+    HalfButton(records, -1, eButton::SHOW_LEADERBOARDS, "UI/Settings/Scores", "leaderboard");
+    HalfButton(records, 1, eButton::VIEW_ACHIEVEMENTS, "UI/Settings/Awards", "medal");
+
+    const Widget accounts = page.Row(ROW_HEIGHT);
+    const bool hasNetwork = platform::SocialNetwork::IsConfigured();
+    const Layout place = hasNetwork ? At::Centre(-122, 0, 224, ROW_HEIGHT) : At::Fill();
+    const ButtonWidget signIn =
+        accounts.Button(eButton::NATIVE_SERVICE_LOGIN, "UI/Settings/SignOut", place, Tone::QUIET).WithIcon("person");
+    signIn.Add<Vantor::UI::cDisableWithoutNativeSocial>();
+    auto& label = signIn.Label().Add<Vantor::UI::cNativeServiceSigninButtonTextToggle>();
+    label.m_UseTranslation = true;
+    label.m_SignInText = "UI/Settings/SignIn";
+    label.m_SignOutText = "UI/Settings/SignOut";
+    label.m_RefreshDelay = 0.1f;
+    if (hasNetwork)
+        BuildFriendsSheet(HalfButton(accounts, 1, eButton::NOT_SET, "UI/Friends/Title", "friends"));
+}
+
 void BuildSettings(const PageKit& kit) {
     using enum cTextUpdater::eText;
     const PopupWidget page = kit.Popup(SETTINGS_SCREEN);
@@ -25,6 +50,7 @@ void BuildSettings(const PageKit& kit) {
     page.Row(ROW_HEIGHT).Toggle(eButton::TOGGLE_MUSIC, "music", "UI/Settings/Music", SETTINGS_MUSIC, At::Fill());
     page.Row(ROW_HEIGHT).Toggle(eButton::TOGGLE_SFX, "sound", "UI/Settings/Sounds", SETTINGS_SFX, At::Fill());
 
+    AddGameServices(page);
     const Widget first = page.Row(ROW_HEIGHT);
     HalfButton(first, -1, eButton::QUALITY_SETTINGS_ENTER, "UI/Settings/Quality", "screen");
     HalfButton(first, 1, eButton::SHOW_PRIVACY_OPTIONS, "UI/Settings/Privacy", "shield");
