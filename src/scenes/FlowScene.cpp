@@ -123,7 +123,7 @@ void BuildTitleScene() {
     title.m_PlayerSpawn = stand.AddChild("PlayerSpawn");
     title.m_PlayerSpawn->SetLocalPosition({0, 0, RiderModels::RIDE_HEIGHT});
 
-    AddGiftBox(title, riderFeet + Vec3(1.9f, 0, -0.4f));
+    AddGiftBox(title, riderFeet + Vec3(0, 0, -2.3f));
 
     Object& eye = scene.AddChild("TitleCamera");
     eye.SetLocalEuler({26, 225, 0});

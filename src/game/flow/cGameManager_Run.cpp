@@ -77,7 +77,7 @@ void cGameManager::EnterLevelStarting(eState previousState) {
 
 void cGameManager::AnnounceStage() {
     const auto banner = Hub()->m_UIManager->TryGetScalableUiObject(cScalableUiObject::eScalableUiElement::STAGE_NUMBER);
-    if (m_MountainManager->IntroTutorialActive()) {
+    if (m_MountainManager->IsIntroTutorial()) {
         if (banner)
             banner->m_Text->SetText("");
         return;

@@ -102,7 +102,7 @@ void cRunData::AddLevelToRun() {
 
 void cRunData::AdvanceToNextLevel() {
     AddLevelToRun();
-    if (!Hub()->m_MountainManager->IntroTutorialActive())
+    if (!Hub()->m_MountainManager->IsIntroTutorial())
         ++m_nLevel;
     if (m_nLevel >= STAGE_WORTH_A_RATING)
         AllowAskingForRating();

@@ -23,9 +23,9 @@ constexpr float BUTTON_HEIGHT = 104;
 constexpr float EFFECT_SCALE = 100;
 
 void AddGemChoice(cContinueScreen& screen, const Widget& choices, std::string_view term, const Layout& layout) {
-    const ButtonWidget button = choices.PriceButton(eButton::CONTINUE_SCREEN_USE_GEMS, term, layout);
-    button.Price().Shows(eText::CONTINUE_GEMS_PRICE);
-    screen.m_GemButtons.emplace_back(button.Add<CanvasGroup>());
+    const Widget holder = choices.Group("GemChoice");
+    holder.PriceButton(eButton::CONTINUE_SCREEN_USE_GEMS, term, layout).Price().Shows(eText::CONTINUE_GEMS_PRICE);
+    screen.m_GemButtons.emplace_back(holder.Add<CanvasGroup>());
 }
 
 /// The three versions of the page's middle share one space.
@@ -47,10 +47,10 @@ void AddChoices(cContinueScreen& screen, const Widget& row) {
 }
 
 void AddScoreCard(cResultsScreen& screen, const PageWidget& page) {
-    page.Sunburst(At::Centre(0, 330, 620));
-    page.Icon("trophy", At::Centre(0, 345, 190)).Appearing(0.15f);
+    page.Sunburst(At::Centre(0, 350, 620));
+    page.Icon("trophy", At::Centre(0, 368, 190)).Appearing(0.15f);
 
-    const StackWidget card(page, At::Centre(0, 50, 540));
+    const StackWidget card(page, At::Centre(0, 40, 540));
     card.Heading("UI/Results/Title", Palette::CORAL);
     screen.m_FinalScoreText = card.Row(150).Heading("", At::Fill(), 148);
 
@@ -65,7 +65,7 @@ void AddScoreCard(cResultsScreen& screen, const PageWidget& page) {
 }
 
 void AddResultButtons(const PageWidget& page) {
-    page.IconButton(eButton::GAME_RESULT_SETTINGS, "gear", At::Bottom(-150, 310, 96), Tone::QUIET)
+    page.IconButton(eButton::GAME_RESULT_SETTINGS, "gear", At::Bottom(-150, 310, 96))
         .WithCaption("UI/Results/Settings");
     page.IconButton(eButton::GAME_RESULT_LEADERBOARDS, "leaderboard", At::Bottom(0, 310, 96))
         .WithCaption("UI/Results/Scores")

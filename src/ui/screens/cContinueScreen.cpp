@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr std::int64_t CLOSE_TO_BEST_PERCENT = 80;
-constexpr float UNAFFORDABLE_ALPHA = 0.4f;
 
 const char* RallyTerm(std::int64_t score, std::int64_t best) {
     if (score > best)
@@ -51,5 +50,5 @@ void cContinueScreen::ShowWhetherAffordable() const {
     const bool affordable = Hub()->m_StoreManager()->CanAffordItem(
         Vantor::Store::VantStore::GEMS_CURRENCY_ITEM_ID, Hub()->m_GameManager->m_RunData->GetContinueGemsPrice());
     for (const Ref<CanvasGroup>& button : m_GemButtons)
-        button->m_Alpha = affordable ? 1.0f : UNAFFORDABLE_ALPHA;
+        button->m_Greyness = affordable ? 0.0f : 1.0f;
 }

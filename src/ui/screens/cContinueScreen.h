@@ -20,7 +20,7 @@ public:
     engine::Ref<engine::Object> m_RetryButtton;
     /// A word on how the score compares with the best; may be left out.
     engine::Ref<engine::Text> m_RallyText;
-    /// These pale when the player cannot pay.
+    /// These turn grey when the player cannot pay.
     std::vector<engine::Ref<engine::CanvasGroup>> m_GemButtons;
 
 private:

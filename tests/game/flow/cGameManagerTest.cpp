@@ -198,6 +198,10 @@ TEST_F(GameFlowTest, ADoubleClickPaysOnceAndFinishesOnce) {
     Game().m_LevelData->m_fScore = 120;
     Press(eButton::CONTINUE_SCREEN_EXIT);
     Press(eButton::CONTINUE_SCREEN_EXIT);
+    EXPECT_EQ(Game().m_RunData->GetLiveScore(), 120);
+
+    Restart();
+    Launch();
     EXPECT_EQ(Hub()->m_SaveDataPlayer()->GetSaveData()->GetHighScore(), 120);
     EXPECT_EQ(Hub()->m_SaveDataStats()->GetNumberOfCompletedRuns(), 1);
 }
@@ -246,4 +250,12 @@ TEST_F(GameFlowTest, AnOfferThatTheStoreWouldRefuseStaysOpen) {
     Settle();
     EXPECT_TRUE(IsShown(ePage::PREMIUM_CHARACTER_OFFER));
     EXPECT_EQ(Gems(), 5);
+}
+
+TEST_F(GameFlowTest, ATutorialStageDoesNotCountAsAStage) {
+    Launch();
+    StartRide();
+    Game().StartState(eState::JUMPING);
+    Game().StartState(eState::LEVEL_COMPLETE_CONTINUE);
+    EXPECT_EQ(Game().m_RunData->m_nLevel, 1);
 }
