@@ -17,6 +17,8 @@ struct Case {
     /// Frames until the ride goes on.
     int frames;
     bool showsReady;
+
+    friend std::ostream& operator<<(std::ostream& out, const Case& each) { return out << each.name; }
 };
 
 // The counter falls by 1.8 a second, and never by more than one 60th of a second's worth in a frame.
@@ -61,5 +63,4 @@ TEST_P(CountdownTest, ShowsEachTextOnceAndAtFullSize) {
     EXPECT_TRUE(RunUntil([] { return !IsShown(ePage::GAME_CONTINUE_COUNTDOWN); }, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Timing, CountdownTest, testing::ValuesIn(CASES),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Timing, CountdownTest, testing::ValuesIn(CASES), testing::PrintToStringParamName());

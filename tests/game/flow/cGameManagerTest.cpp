@@ -43,6 +43,8 @@ struct TitleCase {
     const char* name;
     int premiumStep, boardStoreStep, runs, due;
     eState expected;
+
+    friend std::ostream& operator<<(std::ostream& out, const TitleCase& each) { return out << each.name; }
 };
 
 // clang-format off
@@ -89,8 +91,7 @@ TEST_P(TitlePopupTest, OpensTheFirstThatIsDue) {
     EXPECT_FALSE(Game().m_HasShownRateMePriorToTitleScreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, TitlePopupTest, testing::ValuesIn(TITLE_CASES),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rules, TitlePopupTest, testing::ValuesIn(TITLE_CASES), testing::PrintToStringParamName());
 
 TEST_F(GameFlowTest, FreeGemsAreNotOfferedAtLaunch) {
     LaunchSeasoned();
@@ -173,6 +174,7 @@ TEST_F(GameFlowTest, APauseAtTheJumpIsForgottenOnceItIsResumed) {
     Game().StartState(eState::JUMPING);
     PauseAndResume();
     ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }));
+    ASSERT_TRUE(RunUntilState(eState::PLAYING));
     Game().TransitionToState(eState::LEVEL_STARTING);
     Hub()->m_MountainManager->GetObject().SetActive(true);
     ASSERT_TRUE(
