@@ -14,7 +14,9 @@ using namespace engine;
 namespace {
 
 /// The default view aims this far ahead of the rider, which makes up for the camera's lag and shows the ramp early.
-constexpr float VIEW_LEAD = 3.5f;
+constexpr float VIEW_LEAD = 3.1f;
+/// And this far above, which leaves room for the stage result over the rider's head.
+constexpr float VIEW_LIFT = 0.85f;
 /// After a landing the camera is drawn towards the board by its distance from the anchor. From this far off, that
 /// pull centres the end of the slide.
 constexpr float VIEW_DISTANCE = 6;
@@ -28,8 +30,8 @@ Object& AddAnchor(Object& rider, const std::string& name, Vec3 worldOffset) {
 void PlaceAnchors(cJumpManager& jump) {
     Object& rider = *jump.m_Snowboarder;
     const Quat courseView = Object::Find<cCameraManager>(Inactive::INCLUDE)->GetObject().Rotation();
-    jump.m_DefaultCameraTransform =
-        AddAnchor(rider, "DefaultCamera", jump.m_Forward * VIEW_LEAD - courseView * FORWARD * VIEW_DISTANCE);
+    const Vec3 aim = jump.m_Forward * VIEW_LEAD + UP * VIEW_LIFT;
+    jump.m_DefaultCameraTransform = AddAnchor(rider, "DefaultCamera", aim - courseView * FORWARD * VIEW_DISTANCE);
     // The camera copies this, and keeps it for the next stage.
     jump.m_DefaultCameraTransform->SetLocalRotation(courseView);
 
@@ -42,7 +44,7 @@ void FrameViews(cJumpManager& jump) {
     jump.m_StartOrthoSize = 6.5f;
     jump.m_StuntOrthoSize = 2.2f;
     jump.m_AnglingOrthoSize = 2.9f;
-    jump.m_LandedOrthoSize = 5;
+    jump.m_LandedOrthoSize = 5.3f;
 
     const Curve ease{{0, 0}, {1, 1}};
     // The ramp is taken away halfway through the fly-off, and has to be out of sight by then.
@@ -80,7 +82,8 @@ void BuildJumpScene() {
 
     // The needle follows this too. A slow start keeps the green zone clear of the input lock, and a steady pace from
     // there on is what a player can time.
-    jump.m_LandingAccelerationCurve = {{0, 0, 0, 0.35f}, {0.4f, 0.33f, 1.12f, 1.12f}, {1, 1, 1.12f, 0}};
+    jump.m_LandingAccelerationCurve = {
+        {0, 0, 0, 0.35f}, {0.4f, 0.33f, 1.15f, 1.15f}, {0.86f, 0.87f, 1.2f, 1.2f}, {1, 1, 0.55f, 0}};
     jump.m_fScoreDelay = 0.2f;
     jump.m_ExitTime = 0.8f;
 }

@@ -59,8 +59,8 @@ void BuildScoring() {
     auto& popups = object.Add<c3DScoring>();
     popups.m_PopupTemplate = Template("ScoreText", BuildScoreText);
     // Above the rider is where it has been, so the numbers hide nothing that matters.
-    popups.m_SpawnOffset = {0, 1.35f, 0};
-    popups.m_MovementSpeed = 2;
+    popups.m_SpawnOffset = {0, 1.05f, 0};
+    popups.m_MovementSpeed = 1.2f;
     popups.m_SpeedOverLifeCurve = Curve::Smooth({{0, 0.4f}, {0.3f, 1}, {1, 0.2f}});
     popups.m_ScaleOverLifeCurve = Curve::Smooth({{0, 0.9f}, {0.08f, 1.2f}, {0.25f, 1}, {0.8f, 1}, {1, 0}});
 }

@@ -16,10 +16,10 @@ using eText = cTextUpdater::eText;
 namespace {
 
 // The meter is an arc round the rider, so that the eye can stay on both.
-constexpr float DIAL_RADIUS = 270;
-constexpr float BAND_WIDTH = 58;
+constexpr float DIAL_RADIUS = 290;
+constexpr float BAND_WIDTH = 64;
 constexpr float RIM = 8;
-constexpr Color LANDING_GREEN = Color::FromHex(0x2fcf6f);
+constexpr Color LANDING_GREEN = Color::FromHex(0x14ad5c);
 
 /// A quarter of a ring, `spread` wider at each side than the dial's band.
 Ring& AddArc(const Widget& dial, const std::string& name, Color color, float spread) {
@@ -32,25 +32,25 @@ Ring& AddArc(const Widget& dial, const std::string& name, Color color, float spr
 
 MeterZones& AddZones(const Widget& dial) {
     AddArc(dial, "Rim", Palette::INK, RIM).m_bRoundEnds = true;
-    AddArc(dial, "Miss", Palette::MIST, 0).m_bRoundEnds = true;
+    AddArc(dial, "Miss", Palette::FROST, 0).m_bRoundEnds = true;
     Ring& foot = AddArc(dial, "Foot", LANDING_GREEN, 0);
     foot.m_From = 89;
     foot.m_bRoundEnds = true;
 
     auto& zones = dial.Add<MeterZones>();
     zones.m_Green = AddArc(dial, "Green", LANDING_GREEN, 0);
-    zones.m_Gold = AddArc(dial, "Gold", Palette::GOLD, 2 * RIM);
+    zones.m_Gold = AddArc(dial, "Gold", Palette::GOLD, 0);
     return zones;
 }
 
 Widget AddNeedle(const Widget& dial) {
     const Widget needle = dial.Group("Needle");
-    needle.OutlinedIcon("needle", At::Top(0, -BAND_WIDTH, 170));
+    needle.OutlinedIcon("needle", At::Top(0, -BAND_WIDTH, 150), Palette::CORAL);
     return needle;
 }
 
 void AddMeter(const PageWidget& page, cSuperJumpUiReferences& widgets) {
-    const Widget dial = page.Group("AngleMeter", At::Centre(-10, -40, 2 * DIAL_RADIUS));
+    const Widget dial = page.Group("AngleMeter", At::Centre(-20, -40, 2 * DIAL_RADIUS));
     widgets.m_AngleMeter = dial;
     widgets.m_MeterZonesRenderer = AddZones(dial);
     widgets.m_NeedleTransform = AddNeedle(dial);
@@ -124,7 +124,7 @@ void AddNextStage(const Widget& row) {
     auto& number = next.Add<cInGameLevelTextHelper>();
     number.m_LevelImage = next.Icon("flag", At::Centre(-150, 2, 48), Palette::CORAL);
     next.Heading("UI/StageResult/NextStage", At::Centre(-10, 0, 210, 56), 38);
-    const LabelWidget digits = next.Outlined("", At::Centre(150, 0, 90, 60), 56);
+    const LabelWidget digits = next.Heading("", At::Centre(150, 0, 90, 60), 52).Colored(Palette::CORAL);
     number.m_LevelNumberObject = digits;
     number.m_Text = digits;
 }
@@ -132,7 +132,7 @@ void AddNextStage(const Widget& row) {
 void BuildStageResultPage(const PageKit& kit) {
     const PageWidget page = kit.Overlay(ePage::GAME_STAGE_RESULT, Transition::POP);
     // High on the screen, above the rider's celebration.
-    const StackWidget card(page, At::Top(0, -270, 520));
+    const StackWidget card(page, At::Top(0, -290, 520));
     card.Heading("UI/StageResult/Title");
     card.Row(104).Outlined("", At::Fill(), 104).Golden().Shows(eText::INGAME_SCORE);
     card.Row(56).TapeCounter(At::Centre(0, 0, 208, 56));
