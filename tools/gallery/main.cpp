@@ -2,6 +2,7 @@
 #include "engine/render/model/ModelLibrary.h"
 #include "gallery/GameSheets.h"
 #include "gallery/RiderSheets.h"
+#include "gallery/InterfaceSheets.h"
 #include "gallery/Studio.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +29,16 @@ const std::map<std::string, void (*)(Studio&)> SHEETS{
     {"riders", DrawRiderSheets},
     {"clips", DrawRiderClipSheets},
 };
+
+const std::map<std::string, int (*)(const std::string&)> INTERFACE_SHEETS{
+    {"pages", DrawPageSheet},
+    {"icons", DrawIconSheet},
+};
+
+bool Wants(const Request& request, const std::string& sheet) {
+    return request.models.empty() && request.effects.empty() &&
+           (request.sheets.empty() || std::ranges::count(request.sheets, sheet) > 0);
+}
 
 Vec2 ReadView(const std::string& text) {
     static const std::map<std::string, Vec2> VIEWS{
@@ -71,7 +82,7 @@ std::vector<Subject> FindSubjects(const std::vector<std::string>& names) {
 void Describe(CLI::App& app, Request& request) {
     Look& look = request.look;
     app.add_option("--out", request.folder, "The folder for the PNGs")->required();
-    app.add_option("--sheets", request.sheets, "Only these of the game's sheets")->check(CLI::IsMember(SHEETS));
+    app.add_option("--sheets", request.sheets, "Only these of the game's sheets")->check(CLI::IsMember(SHEETS) | CLI::IsMember(INTERFACE_SHEETS));
     app.add_option("--models", request.models, "Instead, these: themes/snow/skier, themes/snow or 'themes/snow/tree*'");
     app.add_option("--clips", request.clips, "Strips of these clips of the models, or 'all'");
     app.add_option("--effects", request.effects, "Instead, strips of these models playing as effects");
@@ -101,7 +112,7 @@ void Draw(Studio& studio, const Request& request) {
         studio.Stills(name("models"), FindSubjects(request.models), request.look);
     } else {
         for (const auto& [sheet, draw] : SHEETS)
-            if (request.sheets.empty() || std::ranges::count(request.sheets, sheet) > 0)
+            if (Wants(request, sheet))
                 draw(studio);
     }
 }
@@ -114,9 +125,13 @@ int main(int argc, char** argv) try {
     Describe(app, request);
     CLI11_PARSE(app, argc, argv);
 
+    int faults = 0;
+    for (const auto& [sheet, draw] : INTERFACE_SHEETS)
+        if (Wants(request, sheet))
+            faults += draw(request.folder);
     Studio studio(request.folder);
     Draw(studio, request);
-    return Log::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return faults + Log::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "pellomar-gallery: {}\n", error.what());
     return EXIT_FAILURE;
