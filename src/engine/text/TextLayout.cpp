@@ -17,6 +17,8 @@ constexpr std::string_view SPRITE_TAG = "<sprite=";
 /// Each try at fitting a text leaves the letters this much of their size, down to a least share of it.
 constexpr float SHRINK_STEP = 0.96f;
 constexpr float LEAST_SIZE = 0.3f;
+/// In ems.
+constexpr float BALANCE_STEP = 0.5f;
 
 /// What each "<sprite=n>" stands for: a single character, or the name of an icon.
 struct Sprites final : Service {
@@ -79,6 +81,8 @@ void TextLayout::LayOut(std::string_view text, const TextStyle& style, const Rec
         if (fits || !bounded || !style.shrink || m_FontSize <= style.size * LEAST_SIZE)
             break;
     }
+    if (style.wrap && style.align == Align::CENTRE)
+        Balance(style.lineHeight);
     Place(style, box);
 }
 
@@ -121,6 +125,19 @@ void TextLayout::BreakLines(float maxWidth, float lineHeight) {
     m_Lines.push_back({line.first, m_Marks.size(), line.width});
     m_Extent = {std::ranges::max(m_Lines, {}, &Line::width).width,
                 m_CapHeight + lineHeight * static_cast<float>(m_Lines.size() - 1)};
+}
+
+// A centred text looks best with lines of about one length, and no word left alone on the last.
+void TextLayout::Balance(float lineHeight) {
+    const size_t count = m_Lines.size();
+    float narrowest = m_Extent.x;
+    for (float width = narrowest - BALANCE_STEP; count > 1 && width > 0; width -= BALANCE_STEP) {
+        BreakLines(width, lineHeight);
+        if (m_Lines.size() > count)
+            break;
+        narrowest = width;
+    }
+    BreakLines(narrowest, lineHeight);
 }
 
 void TextLayout::Place(const TextStyle& style, const Rect& box) {

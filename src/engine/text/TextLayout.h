@@ -67,6 +67,7 @@ private:
 
     void Parse(std::string_view text, const TextStyle& style);
     void BreakLines(float maxWidth, float lineHeight);
+    void Balance(float lineHeight);
     void Place(const TextStyle& style, const Rect& box);
 
     std::vector<Mark> m_Marks;

@@ -14,14 +14,14 @@ void BuildHud(const PageKit& kit) {
     hud.TapeCounter(At::TopLeft(104, -52, 168, 48));
     hud.GemCounter(At::TopRight(-94, -52, 148, 48));
 
-    const LabelWidget score = hud.Outlined("", At::Top(0, -138, 400, 100), 92).Shows(eText::INGAME_SCORE);
+    const LabelWidget score = hud.Outlined("", At::Top(0, -126, 400, 100), 92).Shows(eText::INGAME_SCORE);
     // The multiplier's origin is kept at the score's right edge; its pivot leaves a gap before the words.
     score.Outlined("", At::Centre(0, -12, 110, 56).Pivot(-0.14f, 0.5f), 48)
         .Golden()
         .Aligned(Align::LEFT)
         .Shows(eText::INGAME_MULTIPLIER);
 
-    const Widget banner = hud.Group("StageBanner", At::Top(0, -290, 440, 100));
+    const Widget banner = hud.Group("StageBanner", At::Centre(0, -40, 440, 100));
     banner.Ribbon("", At::Fill(), TEAL);
     cScalableUiObject& stage = banner.PopIn();
     stage.m_ElementType = cScalableUiObject::eScalableUiElement::STAGE_NUMBER;
@@ -31,7 +31,7 @@ void BuildHud(const PageKit& kit) {
 void BuildCountdown(const PageKit& kit) {
     const PageWidget page = kit.Overlay(GAME_CONTINUE_COUNTDOWN);
     // High on the screen: the player is looking at what lies ahead of the rider.
-    const LabelWidget number = page.Outlined("", At::Centre(0, 290, 520, 200), 200).Golden();
+    const LabelWidget number = page.Outlined("", At::Centre(0, 306, 520, 200), 170).Golden();
     auto& countdown = page.Add<cGameContinueCountdown>();
     countdown.m_CountdownText = number;
     countdown.m_CountdownScaling = number.PopIn();

@@ -1,3 +1,4 @@
+#include "engine/ui/RowLayout.h"
 #include "framework/ui/cDisableRemote.h"
 #include "framework/ui/cDisableWithoutNativeSocial.h"
 #include "framework/ui/cGetVersionForCredits.h"
@@ -54,7 +55,9 @@ void BuildSettings(const PageKit& kit) {
     const Widget first = page.Row(ROW_HEIGHT);
     HalfButton(first, -1, eButton::QUALITY_SETTINGS_ENTER, "UI/Settings/Quality", "screen");
     HalfButton(first, 1, eButton::SHOW_PRIVACY_OPTIONS, "UI/Settings/Privacy", "shield");
+    // The news button is not always there.
     const Widget second = page.Row(ROW_HEIGHT);
+    second.Add<RowLayout>().m_Spacing = 20;
     HalfButton(second, -1, eButton::CREDITS_SCREEN_ENTER, "UI/Settings/Credits", "heart");
     HalfButton(second, 1, eButton::VQ_MESSAGE_BUTTON, "UI/Settings/News", "mail").Add<Vantor::cDisableRemote>();
 

@@ -12,11 +12,11 @@ using enum cPage::ePage;
 namespace {
 
 void AddBestScore(const Widget& page) {
-    const Widget best = page.Group("Best", At::Top(0, -402, 400, 52));
+    const Widget best = page.Pill(At::Top(0, -408, 236, 52)).Group("Best", At::Fill(16, 0, 16, 0));
     best.Add<RowLayout>();
-    best.Icon("trophy", At::Centre(0, 0, 48));
-    best.Outlined("UI/Title/Best", {}, 32);
-    best.Outlined("", {}, 42).Golden().Shows(cTextUpdater::eText::HIGH_SCORE);
+    best.Icon("trophy", At::Centre(0, 0, 44));
+    best.Heading("UI/Title/Best", {}, 30).Colored(WHITE);
+    best.Heading("", {}, 38).Golden().Shows(cTextUpdater::eText::HIGH_SCORE);
 }
 
 void AddMenu(const Widget& page) {
@@ -34,7 +34,7 @@ void AddMenu(const Widget& page) {
 
 void AddOffer(const Widget& page, cTitleScreen& title) {
     const ButtonWidget offer =
-        page.Button(eButton::TITLE_SCREEN_LIMITED_CHARACTER, "", At::BottomRight(-88, 360, 128, 152), Tone::PREMIUM);
+        page.Button(eButton::TITLE_SCREEN_LIMITED_CHARACTER, "", At::BottomLeft(88, 370, 128, 152), Tone::PREMIUM);
     offer.Face().Sunburst(At::Centre(0, 0, 124));
     title.m_LimitedCharacterHolder = offer.Face().ModelHolder(At::Bottom(0, 12, 1), 92, {0, 195, 0});
     offer.Face().Tag("UI/Title/Offer", At::Top(0, 8, 112, 34), GOLD);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float CARD_RADIUS = 36;
 constexpr float CARD_LIP = 12;
+/// Bluer than ink, which would turn the snow beneath it grey.
+constexpr Color DUSK = Color::FromHex(0x0e2a78);
 
 } // namespace
 
@@ -119,7 +121,7 @@ Widget Widget::Pill(const Layout& layout, Color color) const {
 }
 
 Widget Widget::Shade(float alpha) const {
-    const Widget shade = Plate(At::Fill(-BLEED), INK.WithAlpha(alpha), 0).Named("Shade");
+    const Widget shade = Plate(At::Fill(-BLEED), DUSK.WithAlpha(alpha), 0).Named("Shade");
     shade.Get<Panel>().m_bBlocksTouches = true;
     return shade;
 }

@@ -80,7 +80,7 @@ public:
     /// A dark pill for white words that lie over the game.
     Widget Pill(const Layout& layout, Color color = Palette::INK.WithAlpha(0.72f)) const;
     /// Dims what lies beneath, and stops touches.
-    Widget Shade(float alpha = 0.6f) const;
+    Widget Shade(float alpha = 0.66f) const;
     /// An opaque sky of that colour over distant peaks, which stops touches.
     Widget Sky(Color color) const;
     Widget Glow(const Layout& layout, Color color = Palette::WHITE) const;

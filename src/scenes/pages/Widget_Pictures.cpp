@@ -87,6 +87,7 @@ Widget Widget::GesturePicture(Gesture gesture, const Layout& layout) const {
 Widget Widget::Finger(const Layout& layout) const {
     const Widget finger = Group("Finger", layout);
     const float size = finger.Rect().Size().y;
+    finger.Pill(At::Centre(0, 0, size * 0.46f), CORAL.WithAlpha(0.4f));
     auto& ripple = finger.Group("Ripple", At::Centre(0, 0, size * 0.85f)).Add<Ring>();
     ripple.m_Color = CORAL;
     ripple.m_Thickness = size * 0.09f;

@@ -46,6 +46,12 @@ TEST_F(TextLayoutTest, LinesBreakAtSpacesAndNewlinesOnly) {
     m_Style.wrap = true;
     EXPECT_EQ(LayOut("one two one\ntwo", box), "onetwo|one|two");
     EXPECT_EQ(LayOut("unbreakableword one", box), "unbreakableword|one");
+
+    LayOut("one two one");
+    const Vec2 wider{m_Layout.Size().x + 1, 500};
+    EXPECT_EQ(LayOut("one two one two", wider), "onetwo|onetwo") << "centred lines are balanced";
+    m_Style.align = Align::LEFT;
+    EXPECT_EQ(LayOut("one two one two", wider), "onetwoone|two");
 }
 
 TEST_F(TextLayoutTest, ATextShrinksJustEnoughToFitAndIsAlignedInItsBox) {
