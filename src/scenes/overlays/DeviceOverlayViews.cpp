@@ -22,7 +22,7 @@ constexpr float CARD_WIDTH = 544;
 /// An alert grows with its message, from its heading and buttons up to most of the screen.
 constexpr float ALERT_FRAME_HEIGHT = 270;
 constexpr float ALERT_MAX_HEIGHT = 900;
-constexpr Vec2 SHARED_PICTURE_BOX{400, 400};
+constexpr Vec2 SHARED_PICTURE_BOX{400, 350};
 
 void BuildAlert() {
     OverlayView& view = OverlayView::Build(eOverlay::ALERT);
@@ -30,7 +30,8 @@ void BuildAlert() {
     const Widget card = view.SafeArea().Card(At::Centre(0, 0, CARD_WIDTH)).Appearing();
     const LabelWidget title = card.Ribbon("", At::Top(0, 0, 436, 92), SKY);
     const LabelWidget message = card.Body("", At::Fill(36, 76, 36, 156), 32);
-    const ButtonWidget close = view.Answers(card.Button(NO_ID, "", At::Bottom(-123, 84, 226, 96), Tone::QUIET), OVERLAY_CLOSE);
+    const ButtonWidget close =
+        view.Answers(card.Button(NO_ID, "", At::Bottom(-123, 84, 226, 96), Tone::QUIET), OVERLAY_CLOSE);
     const ButtonWidget ok = view.Answers(card.Button(NO_ID, "", At::Bottom(123, 84, 226, 96)), OVERLAY_OK);
 
     view.m_OnShown.Add(view, [=](const Overlay& alert) {
@@ -46,6 +47,22 @@ void BuildAlert() {
         const float height = ALERT_FRAME_HEIGHT + message.Text().RenderedSize().y;
         card.Rect().SetSizeDelta({CARD_WIDTH, std::min(height, ALERT_MAX_HEIGHT)});
     });
+}
+
+/// Labels wrap only at blanks, so a long path or address would shrink past reading. This breaks it after a slash.
+std::string WithBreaks(const std::string& text) {
+    constexpr std::size_t LONG_WORD = 22;
+    std::string broken;
+    std::size_t wordLength = 0;
+    for (const char character : text) {
+        broken += character;
+        wordLength = character == ' ' ? 0 : wordLength + 1;
+        if (character == '/' && wordLength >= LONG_WORD) {
+            broken += '\n';
+            wordLength = 0;
+        }
+    }
+    return broken;
 }
 
 void ShowPicture(const Widget& frame, const TexturePtr& picture) {
@@ -68,11 +85,11 @@ void BuildShareSheet() {
     frame.Plate(At::Fill(-8), MIST, 22);
     frame.Icon("", At::Fill()).Get<Image>().m_Radius = 16;
 
-    const Widget saved = card.Row(100);
+    const Widget saved = card.Row(112);
     saved.Heading("System/Share/SavedAs", At::Across(1, -16, 32), 28);
     const LabelWidget path = saved.Body("", At::Fill(0, 36, 0, 0), 23).Colored(SLATE);
 
-    const Widget copied = card.Row(156).Plate(At::Fill());
+    const Widget copied = card.Row(172).Plate(At::Fill());
     copied.Heading("System/Share/Copied", At::Across(1, -28, 32), 28).Colored(TEAL);
     const LabelWidget words = copied.Body("", At::Fill(18, 50, 18, 10), 23);
 
@@ -83,9 +100,9 @@ void BuildShareSheet() {
         title.Literal(sheet.m_Title);
         ShowPicture(frame, Texture::Decode(Files::Read(sheet.m_PicturePath).value_or("")));
         saved.GetObject().SetActive(!sheet.m_PicturePath.empty());
-        path.Literal(sheet.m_PicturePath);
+        path.Literal(WithBreaks(sheet.m_PicturePath));
         copied.GetObject().SetActive(!sheet.m_Message.empty());
-        words.Literal(sheet.m_Message);
+        words.Literal(WithBreaks(sheet.m_Message));
     });
 }
 

@@ -15,15 +15,15 @@ using platform::HouseAdverts;
 namespace {
 
 constexpr float SLOPE_DEGREES = -9;
-constexpr float RIDER_SCALE = 270;
+constexpr float RIDER_SCALE = 220;
 /// Chest to the player, nose down the slope.
-constexpr Vec3 RIDER_EULER{12, 205, 0};
+constexpr Vec3 RIDER_EULER{0, 232, 0};
 /// Each rider crosses from this far left to this far right.
 constexpr float CROSSING = 560;
 constexpr float JUMP_START = 0.28f;
 constexpr float JUMP_END = 0.72f;
-constexpr float JUMP_HEIGHT = 150;
-constexpr Vec2 SHADOW_SIZE{330, 44};
+constexpr float JUMP_HEIGHT = 80;
+constexpr Vec2 SHADOW_SIZE{250, 40};
 constexpr int PINE_COUNT = 7;
 constexpr float PINE_SPAN = 1100;
 constexpr float PINE_SPEED = 420;
@@ -39,9 +39,9 @@ void HouseAdvertView::Build() {
     view.BuildSlope(overlay.Screen());
 
     const Widget area = overlay.SafeArea();
-    area.Icon("logo", At::Top(0, -222, 380, 206)).Appearing();
-    area.Outlined("System/Advert/Headline", At::Top(0, -350, 560, 64), 52).Golden().Appearing(0.15f);
-    view.m_Name = area.Ribbon("", At::Centre(0, -318, 440, 88), CORAL);
+    area.Icon("logo", At::Top(0, -196, 330, 178)).Appearing();
+    area.Outlined("System/Advert/Headline", At::Top(0, -312, 560, 64), 52).Golden().Appearing(0.15f);
+    view.m_Name = area.Ribbon("", At::Centre(0, -336, 440, 88), CORAL);
     area.Heading("System/Advert/Footer", At::Bottom(0, 132, 560, 48), 36).Pulsing(0.03f);
     view.BuildCountdown(area);
     overlay.Answers(area.IconButton(cButton::eButton::NOT_SET, "cross", At::TopRight(-62, -60, 76), Tone::QUIET),
@@ -49,8 +49,8 @@ void HouseAdvertView::Build() {
 }
 
 void HouseAdvertView::BuildSlope(const Widget& screen) {
-    screen.Sunburst(At::Centre(0, 0, 720));
-    const Widget slope = screen.Group("Slope", At::Centre(0, -170, 1)).Tilted(SLOPE_DEGREES);
+    screen.Sunburst(At::Centre(0, -60, 720));
+    const Widget slope = screen.Group("Slope", At::Centre(0, -220, 1)).Tilted(SLOPE_DEGREES);
     for (int pine = 0; pine < PINE_COUNT; ++pine) {
         const float size = 130 + 36 * static_cast<float>(pine * 2 % 3);
         m_Pines.emplace_back(slope.Icon("pine", At::Centre(0, 40, size).Pivot(0.5f, 0)).Tilted(-SLOPE_DEGREES).Rect());
