@@ -34,15 +34,15 @@ struct sTier {
 // clang-format off
 constexpr std::array<sTier, 5> TIERS{{
     //            points in all        a share          runs
-    {0,  false, {{{500, 10},           {1, 10},         {10, 15}}}},
+    {0,  false, {{{1500, 10},          {1, 10},         {10, 15}}}},
     //            rails in a run       a share          tricks in all
     {3,  false, {{{8, 15},             {1, 15},         {40, 20}}}},
     //            new best scores      gifts            ramps in all
     {7,  false, {{{3, 20},             {8, 25},         {60, 25}}}},
     //            multiplier in a run  gates in all     rails in all
-    {14, false, {{{6, 30},             {75, 30},        {200, 35}}}},
+    {14, false, {{{8, 30},             {75, 30},        {200, 35}}}},
     //            points in a run      jumps landed     duplicates won
-    {2,  true,  {{{5000, 40},          {50, 45},        {2, 50}}}},
+    {2,  true,  {{{15000, 40},         {50, 45},        {2, 50}}}},
 }};
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Clips.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/effects/ParticleSystem.h"
@@ -98,7 +99,8 @@ void AddRoom(const PageWidget& page, cLockerManager& game) {
     const Widget room = page.Background();
     room.Plate(At::Fill(), INK, 0).Get<Panel>().m_bBlocksTouches = true;
     BuildModel(room.ModelHolder(At::Centre(0, 52, 1), ROOM_UNIT), "props/lockers/room");
-    const Widget gloom = room.Plate(At::Fill(), INK.WithAlpha(0.62f), 0).Named("Gloom");
+    const Widget gloom = room.Group("Gloom");
+    gloom.Plate(At::Fill(), INK.WithAlpha(0.62f), 0);
     gloom.Add<CanvasGroup>().m_Alpha = 0;
     game.m_BackgroundAnimator = AddAnimator(room.GetObject(), "Lit", {Clips::Get(CLIPS, "LockerLost")});
 }
@@ -173,8 +175,14 @@ void AddTutorial(const PageWidget& page, cLockerManager& game) {
     game.m_TutorialHolder = card.Appearing(0.3f);
 }
 
-Widget AddResultCard(const PageWidget& page, float delay) {
-    return page.Card(At::Bottom(0, 152, 576, 252)).Appearing(delay).Hidden();
+/// A hidden panel whose card waits for the last television to show its picture. Answers the card.
+Widget AddResult(const PageWidget& page, Ref<Object>& panel, Color color = WHITE) {
+    const Widget holder = page.Group("Result").Hidden();
+    panel = holder;
+    auto& player = holder.Add<ClipPlayer>();
+    player.AddClip(Clips::Get(CLIPS, "result"));
+    player.m_bPlayOnEnable = true;
+    return holder.Card(At::Bottom(0, 152, 576, 252), color);
 }
 
 void AddLeaveButton(const Widget& card) {
@@ -182,38 +190,30 @@ void AddLeaveButton(const Widget& card) {
 }
 
 void AddResults(const PageWidget& page, cLockerManager& game) {
-    // A result waits for the last television to show its picture.
-    constexpr float DELAY = 0.35f;
-
-    const Widget success = page.Group("Success").Hidden();
+    AddResult(page, game.m_SuccessObject, GOLD).Icon("trophy", At::Bottom(0, 88, 128)).Wiggling();
+    const Widget success(*game.m_SuccessObject);
     BuildModel(success.ModelHolder(At::Centre(0, 0, 1), ROOM_UNIT), "props/lockers/confetti");
-    success.Card(At::Bottom(0, 152, 576, 252), GOLD).Appearing(DELAY).Icon("star", At::Bottom(0, 84, 124)).Wiggling();
     auto& hold = success.Add<cHoldPageChange>();
     hold.m_NextPage = cPage::ePage::SHARE_CHARACTER_UNLOCK;
     hold.m_fSeconds = 1.5f;
-    game.m_SuccessObject = success;
 
-    const Widget duplicate = AddResultCard(page, DELAY);
-    AddLeaveButton(duplicate);
-    game.m_DuplicateObject = duplicate;
+    AddLeaveButton(AddResult(page, game.m_DuplicateObject));
 
     const LabelWidget sentence = page.Heading("", At::Bottom(0, 218, 520, 64), 44);
-    sentence.Appearing(DELAY + 0.1f);
+    sentence.Appearing(0.45f);
     game.m_SuccessText = sentence;
 
-    const Widget failed = AddResultCard(page, DELAY);
+    const Widget failed = AddResult(page, game.m_FailedObject);
     failed.Heading("UI/LockerScreen/OneAway", At::Top(0, -44, 520, 52), 38);
     const ButtonWidget video =
         failed.Button(eButton::NOT_SET, "UI/LockerScreen/OneMoreTape", At::Top(0, -126, 460, 96));
     video.WithIcon("video").Named("LOCKER_WATCH_AD").Pulsing(0.03f);
     video.Control().m_OnClick.Add(&game, &cLockerManager::AttemptToWatchVideo);
     failed.LinkButton(eButton::LOCKER_SCREEN_LEAVE, "UI/General/NoThanks", At::Bottom(0, 34, 400, 60)).AnswersBackKey();
-    game.m_FailedObject = failed;
 
-    const Widget failedAgain = AddResultCard(page, DELAY);
+    const Widget failedAgain = AddResult(page, game.m_FailedAgain);
     failedAgain.Body("UI/LockerScreen/CollectMore", At::Top(0, -62, 500, 88), 32);
     AddLeaveButton(failedAgain);
-    game.m_FailedAgain = failedAgain;
 }
 
 } // namespace
@@ -223,7 +223,7 @@ void BuildLockerPage() {
     auto& game = page.Add<cLockerManager>();
     AddRoom(page, game);
     game.m_TitleText = page.Ribbon("", At::Top(0, -66, 480, 88));
-    game.m_NumLockers = page.Outlined("", At::Top(0, -146, 560, 48), 36);
+    game.m_NumLockers = page.Outlined("", At::Centre(0, 422, 560, 48), 36);
     AddTelevisions(page, game);
     AddTutorial(page, game);
     AddTapes(page, game);
