@@ -55,7 +55,6 @@ private:
     float Step() const;
     /// Runs frames until the game has seen all the input reported so far.
     void PlayInput();
-    void Touch(engine::Vec2 point);
     void RunUntilLoaded();
 
     void Wait(Words words);

@@ -83,6 +83,13 @@ bool Holds(const Json& actual, const std::string& relation, const Json& value) {
     Fail("\"{}\" is not one of ==, !=, <, >, has and lacks", relation);
 }
 
+std::optional<Vec2> FindButton(const std::string& name) {
+    for (const PressableButton& button : PressableButtons())
+        if (button.name == name)
+            return button.centre;
+    return std::nullopt;
+}
+
 void RequireForeground() {
     if (Application::IsPaused())
         Fail("the application is paused");
@@ -177,15 +184,12 @@ void Driver::PlayInput() {
         RunFrame();
 }
 
-void Driver::Touch(Vec2 point) {
+void Driver::Tap(Words words) {
+    const Vec2 point = Point(words[0], words[1]);
     RequireForeground();
     Input::Press(point);
     Input::Release(point);
     PlayInput();
-}
-
-void Driver::Tap(Words words) {
-    Touch(Point(words[0], words[1]));
 }
 
 void Driver::Swipe(Words words) {
@@ -213,13 +217,15 @@ void Driver::Drag(Words words) {
 }
 
 void Driver::Press(Words words) {
-    for (const PressableButton& button : PressableButtons()) {
-        if (button.name == words[0]) {
-            Touch(button.centre);
-            return;
-        }
-    }
-    Fail("{} cannot be pressed now", words[0]);
+    RequireForeground();
+    const std::optional<Vec2> centre = FindButton(words[0]);
+    if (!centre)
+        Fail("{} cannot be pressed now", words[0]);
+    Input::Press(*centre);
+    PlayInput();
+    // The finger stays with a button that is still moving into place.
+    Input::Release(FindButton(words[0]).value_or(*centre));
+    PlayInput();
 }
 
 void Driver::Back(Words /*words*/) {

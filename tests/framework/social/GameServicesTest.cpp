@@ -1,0 +1,146 @@
+#include "platform/gameservices/GameServices.h"
+#include "engine/core/Files.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Object.h"
+#include "engine/text/Text.h"
+#include "framework/social/cGameCenterManager.h"
+#include "framework/social/cNativeSocial.h"
+#include "framework/social/cSocialPlayer.h"
+#include "game/flow/cMasterManager.h"
+#include "game/progression/cCharacterManager.h"
+#include "game/progression/save/cSaveDataComponent_Player.h"
+#include "support/ScriptTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace Vantor::VQSocial;
+using enum eSocialType;
+using enum cSocialPlayerManager::eSetScoreResult;
+using testing::Contains;
+
+namespace {
+
+class GameServices : public ScriptTest {
+protected:
+    GameServices() {
+        SkipTutorials();
+        Play("until buttons TITLE_SCREEN_PLAY");
+    }
+
+    static cSocialPlayerManager& Players() { return *cSocialPlayerManager::m_Instance; }
+
+    void FinishARun() { Play(Files::Read(TestFile("play/finish_a_run.inc")).value()); }
+
+    void Press(const std::string& button) { Play("until buttons " + button + "\npress " + button); }
+
+    void ExpectInTheViews(int score) {
+        Press("GAME_RESULT_SETTINGS");
+        Press("SHOW_LEADERBOARDS");
+        Play("until overlay leaderboard");
+        std::vector<std::string> shown;
+        for (const Ref<Text>& text : Object::Find("Overlay_LEADERBOARD")->GetAllInChildren<Text>())
+            shown.push_back(text->GetText());
+        EXPECT_THAT(shown, Contains(std::to_string(score)));
+        EXPECT_THAT(shown, Contains("2030-01-01"));
+
+        Press("OVERLAY_OK");
+        Press("VIEW_ACHIEVEMENTS");
+        Play("until overlay achievements");
+        EXPECT_TRUE(Object::Find("UNLOCK_A_CHARACTER"));
+        EXPECT_FALSE(Object::Find("UNLOCK_ALL_BOARDS"));
+        Play("back\nexpect overlay == none\nexpect pages has SETTINGS_SCREEN");
+    }
+};
+
+TEST_F(GameServices, ScoresAndAchievementsShowInTheViewsAndOutliveARestart) {
+    FinishARun();
+    Press("GAME_RESULT_SETTINGS");
+    Press("NATIVE_SERVICE_LOGIN");
+    Play("give tundr_foxx 1");
+    Hub()->m_CharacterManager->ProcessCharacterUnlockAchievements(true);
+    Press("SETTINGS_SCREEN_LEAVE");
+    Press("GAME_RESULT_CONTINUE");
+    // Scores live in memory, and only an improvement is submitted.
+    Players().ResetAllScores();
+    FinishARun();
+    const int score = Players().m_Me->GetHighscore("Main");
+    ASSERT_GT(score, 0);
+    ExpectInTheViews(score);
+
+    Restart();
+    FinishARun();
+    EXPECT_TRUE(cNativeSocial::g_Agent->IsLoggedIn());
+    ExpectInTheViews(score);
+    Press("NATIVE_SERVICE_LOGIN");
+    Play("wait 0.1");
+    EXPECT_FALSE(cNativeSocial::g_Agent->IsLoggedIn());
+}
+
+TEST_F(GameServices, AMalformedSignInFailsAndChangesNoPlayer) {
+    int failures = 0;
+    cNativeSocialManager::OnAuthenticatedFailed.Add(this, [&failures] { ++failures; });
+    for (const char* payload : {"", "id,name", "id,Lee, Sam,", "id,name,not base64!", ",name,"})
+        Messages::Send(platform::GameServices::LISTENER, "onAuthenticationSuccess", payload);
+    EXPECT_EQ(failures, 5);
+    EXPECT_FALSE(cNativeSocial::g_Agent->IsLoggedIn());
+    EXPECT_FALSE(Players().IsConnectedToSocialService(SOCIAL_NATIVE));
+    EXPECT_THROW(cGameCenterManager::m_Instance->becomeAgent(), std::logic_error);
+}
+
+TEST_F(GameServices, AScoreReportIsTakenWholeOrNotAtAll) {
+    cGameCenterManager& service = *cGameCenterManager::m_Instance;
+    const auto report = [&service](const char* payload) {
+        service.GetLeaderboardScores(service.GetLeaderboardWithName("Main", false, {}));
+        Messages::Send("GameCenterManager", "onGetScoresSuccess", payload);
+        EXPECT_FALSE(service.IsBusy());
+    };
+    service.AddLeaderboard("board", "Main", NativeSocialAgent::ePlayerScope::COLLECTION_GLOBAL, {});
+    Messages::Send("GameCenterManager", "onAuthenticationSuccess", "me,Kim,false,");
+
+    for (const char* payload :
+         {"board,,,7,a,Ann,90,1,0,b,Bo,lots,2,0", "board,,,7,a,Ann,90,1", "other,,,7,a,Ann,90,1,0"})
+        report(payload);
+    EXPECT_TRUE(Players().m_GlobalSocialPlayers.empty());
+
+    report("board,,,7,a,Ann,90,1,0,b,Bo,80,2,0");
+    bool meAtTheEnd = false;
+    EXPECT_EQ(Players().GetNumberOfGlobalNativeSocialPlayers(meAtTheEnd), 3);
+    EXPECT_TRUE(meAtTheEnd);
+    EXPECT_EQ(Players().GetPlayerAtIndexForGlobalNativeService(1)->GetRank("Main", 0), 2);
+    EXPECT_EQ(Players().GetMyGlobalRank(), 7);
+    EXPECT_FALSE(service.GetLeaderboardWithName("Main", false, {})->CanLeaderboardBeRefreshed());
+}
+
+TEST_F(GameServices, ScoresOnlyImproveAndWeeksRollOn) {
+    Players().m_LeaderboardModes.push_back(
+        {.m_LeaderboardName = "Weekly", .m_IsWeeklyTournament = true, .m_HistoryLength = 3});
+    cSocialPlayer player(SOCIAL_FACEBOOK, "a", "Sam", "Lee", nullptr);
+    EXPECT_EQ(player.SetScore(100, "Main", 0, 0, 5, true, false), HIGHSCORE_UPDATED);
+    EXPECT_EQ(player.SetScore(50, "Main", 0, 0, 7, true, false), NO_CHANGE);
+    EXPECT_EQ(player.SetScore(500, "Main", 1, 0, 1, true, false), NO_CHANGE);
+    EXPECT_EQ(player.SetScore(40, "Weekly", 0, -1, -1, false, true), SCORE_UPDATED);
+    EXPECT_EQ(player.GetScore("Weekly", 0), 0);
+
+    for (int week = 0; week < 3; ++week)
+        player.SetScoreFromExternalSource(30 - 10 * week, "Weekly", week, -1, -1, false, true);
+    player.SetLastProcessedWeek(4);
+    player.MoveAlongWeeklyScores("Weekly", 6);
+    EXPECT_EQ(player.m_PlayerScores["Weekly"], (std::vector<cSocialPlayerScores>{{}, {}, {30}}));
+}
+
+TEST_F(GameServices, TwoPlayersWhoAreOnePersonMerge) {
+    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "n"}, {"username", "Sam"}}, false);
+    Players().AddSocialPlayer(SOCIAL_FACEBOOK, {{"id", "f"}, {"installed", "TRUE"}}, false);
+    Players().AddSocialPlayer(SOCIAL_FACEBOOK, {{"id", "stranger"}, {"installed", "yes"}}, false);
+    const Ref<cSocialPlayer> twin = Players().GetSocialPlayerWithID("f", false);
+    twin->SetScore(70, "Main", 0, -1, -1, true, false);
+    twin->AddAdditionalSocialID("n");
+
+    Players().HasDownloadedDataFromDatabase();
+    EXPECT_FALSE(twin);
+    ASSERT_EQ(Players().GetNumberOfSocialPlayers(), 2);
+    EXPECT_EQ(Players().GetSocialPlayerWithID("f", SOCIAL_NATIVE)->GetHighscore("Main"), 70);
+}
+
+} // namespace
