@@ -5,6 +5,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Model.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipper.h"
 #include "engine/ui/Panel.h"
 #include "game/progression/cLocker.h"
 #include "game/progression/cLockerContainterAnimatorListener.h"
@@ -97,6 +98,8 @@ Animator& AddAnimator(Object& object, std::string_view restingClip, std::initial
 /// A lodge's wall and floor, whose lights go down on a loss.
 void AddRoom(const PageWidget& page, cLockerManager& game) {
     const Widget room = page.Background();
+    // The room is large enough for any screen, and must not show beyond the page as that slides.
+    room.Add<Clipper>();
     room.Plate(At::Fill(), INK, 0).Get<Panel>().m_bBlocksTouches = true;
     BuildModel(room.ModelHolder(At::Centre(0, 52, 1), ROOM_UNIT), "props/lockers/room");
     const Widget gloom = room.Group("Gloom");

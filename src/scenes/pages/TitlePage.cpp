@@ -34,7 +34,7 @@ void AddMenu(const Widget& page) {
 
 void AddOffer(const Widget& page, cTitleScreen& title) {
     const ButtonWidget offer =
-        page.Button(eButton::TITLE_SCREEN_LIMITED_CHARACTER, "", At::BottomLeft(88, 370, 128, 152), Tone::PREMIUM);
+        page.Button(eButton::TITLE_SCREEN_LIMITED_CHARACTER, "", At::BottomRight(-88, 370, 128, 152), Tone::PREMIUM);
     offer.Face().Sunburst(At::Centre(0, 0, 124));
     title.m_LimitedCharacterHolder = offer.Face().ModelHolder(At::Bottom(0, 12, 1), 92, {0, 195, 0});
     offer.Face().Tag("UI/Title/Offer", At::Top(0, 8, 112, 34), GOLD);

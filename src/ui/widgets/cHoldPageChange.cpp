@@ -14,14 +14,19 @@ void cHoldPageChange::OnEnable() {
 }
 
 Routine cHoldPageChange::Hold() {
-    SetHeld(true);
-    co_await WaitUnscaledSeconds{m_fSeconds};
-    SetHeld(false);
-}
+    const Ref<cPage> own = GetObject().GetInParents<cPage>();
+    const Ref<cPage> next = Hub()->m_UIManager->TryGetPage(m_NextPage);
+    Object& nextContent = next->GetObject().Child(0);
+    own->GetAnimator()->m_fSpeed = 0;
+    next->GetAnimator()->m_fSpeed = 0;
+    nextContent.SetActive(false);
 
-void cHoldPageChange::SetHeld(bool held) const {
-    const auto next = Hub()->m_UIManager->TryGetPage(m_NextPage);
-    next->GetObject().Child(0).SetActive(!held);
-    for (const auto& page : {next, GetObject().GetInParents<cPage>()})
-        page->GetAnimator()->m_fSpeed = held ? 0 : 1;
+    co_await WaitUnscaledSeconds{m_fSeconds};
+    nextContent.SetActive(true);
+    next->GetAnimator()->m_fSpeed = 1;
+
+    // Leaving any sooner would uncover what lies beneath both.
+    while (next->IsInTransition())
+        co_await NextFrame{};
+    own->GetAnimator()->m_fSpeed = 1;
 }

@@ -14,5 +14,4 @@ public:
 private:
     void OnEnable() override;
     engine::Routine Hold();
-    void SetHeld(bool held) const;
 };
