@@ -19,6 +19,7 @@ void BuildLoadingScreen() {
     auto& loading = screen.Add<cLoadingScreen>();
     loading.m_LoadingImg = sky.GetObject().FindChild("Peaks")->Get<Image>();
     loading.m_ProgressBar = screen.Bar(At::Centre(0, -110, 400, 28));
+    loading.m_DelayLoadingTime = 0.2f;
 }
 
 void BuildInterface() {

@@ -28,12 +28,16 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(const std::string& name) {
 
 void Scenes::Advance() {
     constexpr float BUILT = 0.9f;
+    constexpr size_t FRAMES_OF_BUILDING = 4;
     if (!m_Load)
         return;
     auto& world = Get<World>();
     const std::vector<Step>& steps = m_Scenes.at(m_Loading);
     if (m_NextStep < steps.size()) {
-        world.BuildForScene(m_LoadCount, m_Built, steps[m_NextStep++]);
+        const size_t end =
+            std::min(m_NextStep + (steps.size() + FRAMES_OF_BUILDING - 1) / FRAMES_OF_BUILDING, steps.size());
+        while (m_NextStep < end)
+            world.BuildForScene(m_LoadCount, m_Built, steps[m_NextStep++]);
         m_Load->progress = BUILT * static_cast<float>(m_NextStep) / static_cast<float>(steps.size());
         return;
     }

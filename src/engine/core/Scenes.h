@@ -25,14 +25,14 @@ public:
     static void Register(const std::string& name, std::vector<Step> steps);
     /// Builds and switches at once.
     static void Load(const std::string& name);
-    /// Runs one step a frame while the old scene plays on.
+    /// Spreads the steps over a few frames while the old scene plays on.
     static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& name);
     static const std::string& Current() { return Get<Scenes>().m_Current; }
 
 private:
     friend class Engine;
 
-    /// Runs the next step of the load in progress, or switches when there is none left.
+    /// Runs the next steps of the load in progress, or switches when there is none left.
     void Advance();
 
     std::map<std::string, std::vector<Step>> m_Scenes;
