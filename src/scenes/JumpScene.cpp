@@ -37,7 +37,8 @@ void PlaceAnchors(cJumpManager& jump) {
 
     // Both face the rider's chest. Clouds pass twenty tiles from the camera, and so behind the rider.
     jump.m_StuntingCameraTransform = AddAnchor(rider, "StuntingCamera", {-4.5f, 2.2f, 13});
-    jump.m_AnglingCameraTransform = AddAnchor(rider, "AnglingCamera", {1.5f, 2.5f, 14});
+    // Close by, because on the way back to the default view the camera turns sooner than it moves.
+    jump.m_AnglingCameraTransform = AddAnchor(rider, "AnglingCamera", {0.2f, 0, 2.2f});
 }
 
 void FrameViews(cJumpManager& jump) {
@@ -53,7 +54,7 @@ void FrameViews(cJumpManager& jump) {
     jump.m_MoveCurveToAngling = ease;
     jump.m_ZoomCurveToAngling = ease;
     jump.m_MoveCurveToDefault = ease;
-    jump.m_ZoomCurveToDefault = ease;
+    jump.m_ZoomCurveToDefault = {{0, 0, 0, 2.5f}, {1, 1}};
     jump.m_LandedZoomCurve = ease;
 }
 
