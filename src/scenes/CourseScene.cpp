@@ -20,8 +20,8 @@ constexpr Vec3 SEAT{0.95f, 0.05f + cMountainIntro::LANDING_HEIGHT, 0};
 
 // The helicopter's way, from the cell that the rider lands on. The camera follows the rider over the ground, so the
 // descent also carries the view from the far peaks to the summit.
-constexpr Vec3 HIGH_WAYPOINT{-3.5f, 7.5f, -4.5f};
-constexpr Vec3 LOW_WAYPOINT{-1.5f, 1.35f, -0.7f};
+constexpr Vec3 HIGH_WAYPOINT{-3.5f, 5.5f, -4.5f};
+constexpr Vec3 LOW_WAYPOINT{-1.6f, 0.75f, -0.6f};
 constexpr Vec3 LEAVE_WAYPOINT{-7, 6, 1};
 
 Object& AddPoint(Object& parent, std::string name, Vec3 position) {
@@ -56,7 +56,7 @@ void BuildIntro(cMountainManager& mountain) {
     intro.m_HeliLeaveMovementCurve = {{0, 0}, {1, 1, 2.2f, 2.2f}};
     intro.m_PlayerJumpPositionCurve = Curve::Linear({{0, 0}, {1, 1}});
     // Negative is above the seat: a hop up, then a fall.
-    intro.m_PlayerJumpHeightCurve = {{0, 0, -2, -2}, {1, 1, 4, 4}};
+    intro.m_PlayerJumpHeightCurve = {{0, 0, -4.5f, -4.5f}, {1, 1, 6.5f, 6.5f}};
 
     for (const eEnvironmentThemes theme : MembersOf<eEnvironmentThemes>())
         intro.m_ThemedHelicopters.push_back({theme, ModelTemplate(WorldModel(theme, "helicopter"))});

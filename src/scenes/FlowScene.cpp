@@ -105,8 +105,8 @@ void BuildGameCamera() {
 
     // The rider is a little above the middle, and the rows of tiles come and go just out of sight.
     auto& camera = object.Add<cCameraManager>();
-    camera.m_Offset = {11.5f, 9.3f, 11.5f};
-    camera.m_OrthoSize = 6.2f;
+    camera.m_Offset = {12, 9.3f, 12};
+    camera.m_OrthoSize = 5.9f;
 }
 
 void BuildTitleScene() {
