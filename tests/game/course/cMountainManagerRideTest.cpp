@@ -112,7 +112,7 @@ TEST_F(CourseRideTest, NoTileAppearsOrVanishesInView) {
     Ride(60, [&] {
         // A tree shows its tip while its cell is still below the screen.
         constexpr float TREE_HEIGHT = 1.2f;
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
             const Vec3 eye = camera.ViewportToWorld(Vec3(corner, 0));
             const Vec3 sight = camera.GetObject().Forward();
             const Vec3 seen = eye - sight * (eye.y - (corner.y == 0 ? TREE_HEIGHT : 0)) / sight.y;
