@@ -23,7 +23,8 @@ protected:
     }
 
 private:
-    template <typename Type> static void BorrowSnowModels(eEnvironmentThemes theme) {
+    template <typename Type>
+    static void BorrowSnowModels(eEnvironmentThemes theme) {
         for (const Type type : MembersOf<Type>()) {
             const Template model = Resources::Load(cMountainManager::ResourcePath(SNOW, type));
             Resources::Register(cMountainManager::ResourcePath(theme, type), [=](Object& copy) { model.Fill(copy); });
@@ -59,17 +60,18 @@ TEST_F(CourseThemeTest, GlowingGroundLightsUnderTheRiderAndIsDarkWhenReused) {
         return Course().m_ActiveMountainTiles[slot].m_Transform->GetInChildren<MeshRenderer>();
     };
     const auto glow = [](const Ref<MeshRenderer>& tile) { return tile->Overrides().GetColor("_Bottom").g; };
-    const Ref<MeshRenderer> underRider = rendererAt({9, 9});
-    const float dark = glow(rendererAt({9, 10}));
+    const Ref<MeshRenderer> underRider = rendererAt({9, 10});
+    const float dark = glow(rendererAt({9, 11}));
 
+    Course().RegisterNewPlayerPosition({9, 0, 10});
     RunSeconds(0.25f);
     EXPECT_NEAR(glow(underRider), (dark + 1) / 2, 0.01f);
     RunSeconds(0.5f);
     EXPECT_EQ(glow(underRider), 1);
-    EXPECT_EQ(glow(rendererAt({9, 10})), dark);
+    EXPECT_EQ(glow(rendererAt({9, 11})), dark);
 
-    Step(STEP_RIGHT, 10);
-    ASSERT_EQ(underRider->GetObject().Position().z, 33);
+    Step(STEP_RIGHT, 11);
+    ASSERT_EQ(underRider->GetObject().Position().z, 34);
     EXPECT_EQ(glow(underRider), dark);
 }
 
