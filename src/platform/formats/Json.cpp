@@ -7,26 +7,33 @@
 namespace platform {
 namespace {
 
+/// An ordered object compares each new key with all those before it. This allows one of about 2000 keys.
+constexpr int MAX_KEY_COMPARISONS = 2'000'000;
+
 /// Measures the text before any of it is built, so that a hostile document costs one pass and no memory.
 bool IsWithinLimits(std::string_view text) {
-    int depth = 0;
-    int keys = 0;
+    std::vector<int> keysOfOpenValues = {0};
+    int comparisons = 0;
     bool inString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= MAX_JSON_DEPTH; ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const char character = text[i];
         if (character == '"') {
             inString = !inString;
         } else if (inString) {
             i += character == '\\' ? 1 : 0;
         } else if (character == '[' || character == '{') {
-            ++depth;
+            keysOfOpenValues.push_back(0);
         } else if (character == ']' || character == '}') {
-            --depth;
+            keysOfOpenValues.pop_back();
         } else if (character == ':') {
-            ++keys;
+            comparisons += keysOfOpenValues.back()++;
+        }
+        const int depth = static_cast<int>(keysOfOpenValues.size()) - 1;
+        if (depth < 0 || depth > MAX_JSON_DEPTH || comparisons > MAX_KEY_COMPARISONS) {
+            return false;
         }
     }
-    return depth <= MAX_JSON_DEPTH && keys <= MAX_JSON_KEYS;
+    return true;
 }
 
 } // namespace

@@ -15,10 +15,8 @@ using Json = nlohmann::ordered_json;
 
 /// Deeper documents are refused, since copying or writing one recurses.
 constexpr int MAX_JSON_DEPTH = 64;
-/// Larger documents are refused, since an ordered object finds its keys one by one.
-constexpr int MAX_JSON_KEYS = 10000;
 
-/// Never throws: a text that is malformed or beyond the limits gives null.
+/// Never throws: a text that is malformed, too deep, or has an object too wide to read in a frame gives null.
 Json ParseJson(std::string_view text);
 /// Compact JSON text. Bytes that are not UTF-8 are replaced rather than refused.
 std::string WriteJson(const Json& value);

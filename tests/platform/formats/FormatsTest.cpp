@@ -23,6 +23,12 @@ TEST(Json, RefusesDeepNestingButNotBracketsInTexts) {
     EXPECT_TRUE(ParseJson("{\"a\": 1e999}").is_null());
 }
 
+TEST(Json, RefusesAnObjectTooWideForAFrameButNotALongList) {
+    EXPECT_TRUE(ParseJson("{" + Repeat("\"a\": 1,", 100'000) + "\"b\": 2}").is_null());
+    EXPECT_TRUE(ParseJson("[" + Repeat("{\"a\": 1, \"b\": 2},", 20'000) + "0]").is_array());
+    EXPECT_TRUE(ParseJson("]]:").is_null());
+}
+
 TEST(Xml, RefusesDeepNestingAndKeepsWhatItHeld) {
     XmlDocument document;
     document.Load("<a>one <b>two</b></a>");
