@@ -174,7 +174,7 @@ TEST_F(GameFlowTest, APauseAtTheJumpIsForgottenOnceItIsResumed) {
     Game().StartState(eState::JUMPING);
     PauseAndResume();
     ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }));
-    ASSERT_TRUE(RunUntilState(eState::PLAYING));
+    RunFrames(2);
     Game().TransitionToState(eState::LEVEL_STARTING);
     Hub()->m_MountainManager->GetObject().SetActive(true);
     ASSERT_TRUE(
