@@ -23,7 +23,7 @@ struct Renderer::Passes {
     void DrawWorlds() {
         bool covered = false;
         for (const Camera* camera : Camera::All()) {
-            if (camera->m_bDrawsCanvas)
+            if (camera->m_bDrawsCanvas || ui.CoversScreen())
                 continue;
             scene.DrawWorld(*camera);
             ui.DrawWorldTexts(*camera);

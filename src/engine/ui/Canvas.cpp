@@ -24,14 +24,28 @@ bool IsModel(const Component& component) {
     return type == typeid(MeshRenderer) || type == typeid(ParticleSystem) || type == typeid(Trail);
 }
 
+bool CoversScreen(const Graphic& graphic, const Painter::State& state) {
+    if (state.alpha < 1 || !graphic.IsOpaque() || !graphic.GetRectTransform())
+        return false;
+    const Vec2 low(0.5f);
+    const Vec2 high = Screen::Size() - low;
+    return std::ranges::all_of(std::array{low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}, [&](Vec2 corner) {
+        return state.clip.Contains(corner) && graphic.GetRectTransform()->ContainsScreenPoint(corner);
+    });
+}
+
 void PaintOwn(Object& object, Painter& painter) {
     bool hasModel = false;
     for (const auto& component : object.Components()) {
         if (!component->IsRunning())
             continue;
         hasModel = hasModel || IsModel(*component);
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && painter.Enter(object))
-            graphic->Paint(painter);
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !painter.Enter(object))
+            continue;
+        if (CoversScreen(*graphic, painter.m_State))
+            painter.CoverScreen();
+        graphic->Paint(painter);
     }
     if (hasModel)
         painter.Models(object);

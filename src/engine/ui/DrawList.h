@@ -48,6 +48,7 @@ struct DrawList {
         indices.clear();
         objects.clear();
         batches.clear();
+        coversScreen = false;
     }
 
     /// In the world.
@@ -55,6 +56,8 @@ struct DrawList {
     std::vector<std::uint32_t> indices;
     std::vector<Object*> objects;
     std::vector<Batch> batches;
+    /// Nothing that is drawn before this list can be seen.
+    bool coversScreen = false;
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ class Graphic : public Component, public Animatable {
 public:
     /// Paints in the object's own space.
     virtual void Paint(Painter& painter) = 0;
+    /// It paints every pixel of its rectangle, and nothing shows through.
+    virtual bool IsOpaque() const { return false; }
 
     /// The rectangle beside this graphic, if there is one.
     Ref<RectTransform> GetRectTransform() const;

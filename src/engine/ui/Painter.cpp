@@ -38,6 +38,11 @@ bool Painter::Enter(const Object& object) {
     return pixelsPerUnit > SMALLEST_PIXELS_PER_UNIT;
 }
 
+void Painter::CoverScreen() {
+    m_List.Clear();
+    m_List.coversScreen = true;
+}
+
 void Painter::RoundedRect(const Rect& rect, float radius, const Shading& color, float softness, bool hollow) {
     if (rect.IsEmpty() || (color.top.a <= 0 && color.bottom.a <= 0))
         return;

@@ -33,6 +33,9 @@ public:
     /// Shapes are given in this object's space from now on. False when it is too small to be seen.
     bool Enter(const Object& object);
 
+    /// What comes next hides the whole screen, so all that lies beneath it can be left out.
+    void CoverScreen();
+
     /// `softness` is the width over which the edge fades inward. A `hollow` one lacks what lies between its
     /// corners, for when something opaque will cover that.
     void RoundedRect(const Rect& rect, float radius, const Shading& color, float softness = 0, bool hollow = false);

@@ -13,6 +13,7 @@ public:
     static constexpr float ROUND = 1e4f;
 
     void Paint(Painter& painter) override;
+    bool IsOpaque() const override { return m_Color.a >= 1 && m_Radius == 0 && m_Softness == 0 && m_Fill >= 1; }
     bool SetAnimated(std::string_view property, const Vec4& value) override;
 
     float m_Radius = 0;

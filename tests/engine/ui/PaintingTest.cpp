@@ -77,6 +77,22 @@ TEST_F(PaintingTest, ShapesLettersAndPicturesLandWhereTheyAreLaidOut) {
     EXPECT_EQ(ColorAt(0, -260), RED);
 }
 
+TEST_F(PaintingTest, TheWorldIsLeftOutOnlyWhileAPageHidesAllOfIt) {
+    Object::Create("GameCamera").Add<Camera>();
+    AddModel(Object::Create("World"), "props/title/gift_box");
+    Object& page = Root().Child(0);
+    const auto trianglesDrawn = [this] {
+        Draw();
+        return m_Renderer.Stats().triangles;
+    };
+    const int hidden = trianglesDrawn();
+    page.Get<RectTransform>()->SetAnchoredPosition({0, -2});
+    EXPECT_GT(trianglesDrawn(), hidden);
+    page.Get<RectTransform>()->SetAnchoredPosition({0, 0});
+    page.Add<CanvasGroup>().m_Alpha = 0.99f;
+    EXPECT_GT(trianglesDrawn(), hidden);
+}
+
 TEST_F(PaintingTest, AModelIsDrawnInHierarchyOrderAndClipped) {
     Object& window = Add<Clipper>(Root(), At::Centre(0, 0, 60)).GetObject();
     Object& box = AddModel(window, "props/title/gift_box");

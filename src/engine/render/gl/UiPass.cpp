@@ -50,6 +50,10 @@ bool UiPass::ShowsMeshes() const {
     return false;
 }
 
+bool UiPass::CoversScreen() const {
+    return std::ranges::any_of(m_Painted, [](const PaintedCanvas& painted) { return painted.list.coversScreen; });
+}
+
 void UiPass::DrawWorldTexts(const Camera& camera) {
     for (const bool onTop : {false, true}) {
         m_WorldTexts.Clear();

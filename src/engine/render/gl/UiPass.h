@@ -25,6 +25,8 @@ public:
     void BeginFrame(glm::ivec2 pixels);
     /// The canvases hold meshes, whose edges need multisampling; everything else on them is smooth by itself.
     bool ShowsMeshes() const;
+    /// A page hides all of the world.
+    bool CoversScreen() const;
 
     /// While the depth buffer still holds that camera's world.
     void DrawWorldTexts(const Camera& camera);
