@@ -85,7 +85,7 @@ std::string WorldModel(eEnvironmentThemes theme, std::string_view model) {
 }
 
 void RegisterCourseModels() {
-    for (const eEnvironmentThemes theme : MembersOf<eEnvironmentThemes>())
+    for (const eEnvironmentThemes theme : ALL_THEMES)
         RegisterWorld(theme);
     for (const ePickupTileType type : MembersOf<ePickupTileType>())
         Resources::Register(cMountainManager::ResourcePath(type), [=](Object& pickup) { BuildPickup(pickup, type); });

@@ -2,7 +2,6 @@
 
 #include "engine/core/BoxCollider.h"
 #include "engine/render/Model.h"
-#include "game/course/MembersOf.h"
 #include "game/course/cMountainIntro.h"
 #include "game/course/cMountainManager.h"
 #include "game/ride/cPlayerController.h"
@@ -58,7 +57,7 @@ void BuildIntro(cMountainManager& mountain) {
     // Negative is above the seat: a hop up, then a fall.
     intro.m_PlayerJumpHeightCurve = {{0, 0, -4.5f, -4.5f}, {1, 1, 6.5f, 6.5f}};
 
-    for (const eEnvironmentThemes theme : MembersOf<eEnvironmentThemes>())
+    for (const eEnvironmentThemes theme : ALL_THEMES)
         intro.m_ThemedHelicopters.push_back({theme, ModelTemplate(WorldModel(theme, "helicopter"))});
 }
 

@@ -42,6 +42,10 @@ TEST_F(cDynamicObstacleTest, WaitsUntilTheRiderIsItsTriggerDistanceAway) {
     const cDynamicObstacle& sledger = Place(SLEDGER, 12, 21);
     Step(STEP_RIGHT);
     EXPECT_EQ(sledger.GetObject().Position(), Vec3(12, 0, 21));
+    const Object& model = sledger.GetObject().Child(0);
+    EXPECT_NEAR(model.Up().y, 1, 1e-4f);
+    EXPECT_NEAR(model.Forward().x, 1, 1e-4f) << "it faces the way it will go";
+
     Step(STEP_RIGHT);
     EXPECT_GT(sledger.GetObject().Position().x, 12);
     EXPECT_TRUE(Course().m_Triggers.empty());
