@@ -50,6 +50,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& frame, 
         wall.push_back(1000 * taken.count());
         state.SetIterationTime(taken.count());
     }
+    state.counters["best_ms"] = std::ranges::min(wall);
     state.counters["wall_ms"] = Median(wall);
     state.counters["cpu_ms"] = Median(cpu);
     state.counters["allocations"] = Median(allocated);

@@ -9,7 +9,8 @@ inline constexpr int FRAME_HEIGHT = 960;
 inline constexpr float FRAME_STEP = 1.0f / 60;
 
 /// Runs `frame` once for each iteration, and reports the median frame as counters: "wall_ms", "cpu_ms" (of all
-/// threads) and "allocations". `between` runs before each frame, unmeasured.
+/// threads) and "allocations"; "best_ms", the fastest frame, is what still means something on a busy machine.
+/// `between` runs before each frame, unmeasured.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& frame,
                    const std::function<void()>& between = {});
 

@@ -162,13 +162,13 @@ void MeshPass::Upload() {
 }
 
 template <class Draw>
-void MeshPass::ForEachBatch(Stage first, Stage last, Draw draw) {
+void MeshPass::ForEachBatch(Stage stage, Draw draw) {
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
     for (size_t begin = 0, end = 0; begin < m_Items.size(); begin = end) {
         const Batch& batch = m_Items[begin].batch;
         while (end < m_Items.size() && m_Items[end].batch == batch)
             ++end;
-        if (batch.stage >= first && batch.stage <= last)
+        if (batch.stage == stage)
             draw(batch, begin, end - begin);
     }
 }
@@ -179,17 +179,26 @@ void MeshPass::DrawShadows(const View& view) {
     m_ShadowProgram.Set("u_ToShadowMask", view.toShadowMask);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    ForEachBatch(Stage::SHADOW, Stage::SHADOW, [&](const Batch& batch, size_t first, size_t count) {
+    ForEachBatch(Stage::SHADOW, [&](const Batch& batch, size_t first, size_t count) {
         batch.mesh->DrawShadow(first, count);
         m_Stats.CountDraw(batch.mesh->Source().shadowIndices.size(), count);
     });
 }
 
-void MeshPass::DrawVisible(Stage first, Stage last, const View& view) {
+// Ground is few triangles and many pixels, and what stands on it the reverse. Sent off first, the ground keeps a
+// software renderer's threads busy while this one prepares the rest.
+void MeshPass::DrawOpaque(const View& view) {
+    DrawVisible(Stage::GROUND, view);
+    if (GroundHeight())
+        glFlush();
+    DrawVisible(Stage::SOLID, view);
+}
+
+void MeshPass::DrawVisible(Stage stage, const View& view) {
     const Batch* previous = nullptr;
-    ForEachBatch(first, last, [&](const Batch& batch, size_t begin, size_t count) {
-        if (!previous || previous->material != batch.material || previous->stage != batch.stage)
-            UseMaterial(*batch.material, batch.stage, view);
+    ForEachBatch(stage, [&](const Batch& batch, size_t begin, size_t count) {
+        if (!previous || previous->material != batch.material)
+            UseMaterial(*batch.material, stage, view);
         previous = &batch;
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         batch.mesh->DrawSection(*batch.section, begin, count);

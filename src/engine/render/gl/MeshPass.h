@@ -39,12 +39,11 @@ public:
     // Drawing
 
     void DrawShadows(const View& view);
-    void DrawOpaque(const View& view) { DrawVisible(Stage::SOLID, Stage::GROUND, view); }
-    void DrawTranslucent(const View& view) { DrawVisible(Stage::TRANSLUCENT, Stage::TRANSLUCENT, view); }
+    void DrawOpaque(const View& view);
+    void DrawTranslucent(const View& view) { DrawVisible(Stage::TRANSLUCENT, view); }
 
 private:
-    /// Ground follows what stands on it, so that less of it has to look up its shadow.
-    enum class Stage { SHADOW, SOLID, GROUND, TRANSLUCENT };
+    enum class Stage { SHADOW, GROUND, SOLID, TRANSLUCENT };
 
     /// What the instances of one draw call have in common.
     struct Batch {
@@ -64,10 +63,10 @@ private:
     };
 
     void AddSection(Batch batch, const Mat4& world, float depth, const PropertyBlock& overrides);
-    /// Calls `draw` with each batch from the first stage to the last, and the range of its instances.
+    /// Calls `draw` with each batch of the stage, and the range of its instances.
     template <class Draw>
-    void ForEachBatch(Stage first, Stage last, Draw draw);
-    void DrawVisible(Stage first, Stage last, const View& view);
+    void ForEachBatch(Stage stage, Draw draw);
+    void DrawVisible(Stage stage, const View& view);
     void UseMaterial(const Material& material, Stage stage, const View& view);
     const GlProgram& Program(const std::string& shader, bool forGround);
 
