@@ -18,17 +18,15 @@ namespace platform {
 namespace {
 
 std::string ReadText(const Json& value) {
-    if (!value.is_string()) {
+    if (!value.is_string())
         throw std::runtime_error("must be a text");
-    }
     return value.get<std::string>();
 }
 
 std::string ReadAddress(const Json& value) {
     std::string address = ReadText(value);
-    if (!address.empty() && !Url::Parse(address)) {
+    if (!address.empty() && !Url::Parse(address))
         throw std::runtime_error("must be an http or https address");
-    }
     return address;
 }
 
@@ -40,16 +38,14 @@ std::string ReadPath(const Json& value) {
 template <std::size_t Size>
 std::string ReadBase64(const Json& value) {
     std::string text = ReadText(value);
-    if (Base64::Decode(text).size() != Size) {
+    if (Base64::Decode(text).size() != Size)
         throw std::runtime_error(fmt::format("must be {} bytes in Base64", Size));
-    }
     return text;
 }
 
 std::vector<std::string> ReadRoots(const Json& value) {
-    if (!value.is_array()) {
+    if (!value.is_array())
         throw std::runtime_error("must be a list of texts");
-    }
     std::vector<std::string> roots;
     for (const Json& element : value) {
         // Roots are always reached over https, so saying so is harmless.
@@ -57,9 +53,8 @@ std::vector<std::string> ReadRoots(const Json& value) {
         std::string root = ReadText(element);
         root.erase(0, root.starts_with(SCHEME) ? SCHEME.size() : 0);
         root.erase(root.find_last_not_of('/') + 1);
-        if (root.find("://") != std::string::npos || !Url::Parse(std::string(SCHEME) + root)) {
+        if (root.find("://") != std::string::npos || !Url::Parse(std::string(SCHEME) + root))
             throw std::runtime_error("must list https hosts, such as \"cdn.example.com/games\"");
-        }
         roots.push_back(std::move(root));
     }
     return roots;
@@ -83,13 +78,12 @@ constexpr std::array<TextSetting, 7> TEXT_SETTINGS = {{
 
 void Apply(const std::string& key, const Json& value) {
     Settings& settings = Settings::Get();
-    if (key == "contentRoots") {
+    if (key == "contentRoots")
         settings.m_ContentRoots = ReadRoots(value);
-    } else if (const auto* row = std::ranges::find(TEXT_SETTINGS, key, &TextSetting::key); row != TEXT_SETTINGS.end()) {
+    else if (const auto* row = std::ranges::find(TEXT_SETTINGS, key, &TextSetting::key); row != TEXT_SETTINGS.end())
         settings.*row->field = row->read(value);
-    } else {
+    else
         Log::Warning("{}: there is no setting \"{}\"", Settings::FILE_NAME, key);
-    }
 }
 
 [[noreturn]] void Refuse(std::string_view text, std::size_t offset, const std::string& problem) {
@@ -107,9 +101,8 @@ Json ParseObject(const std::string& text) {
     } catch (const Json::out_of_range&) {
         Refuse(text, 0, "a number is too large");
     }
-    if (!values.is_object()) {
+    if (!values.is_object())
         Refuse(text, 0, "the file must hold one JSON object");
-    }
     return values;
 }
 
@@ -117,13 +110,11 @@ Json ParseObject(const std::string& text) {
 
 void Settings::Load() {
     const std::string path = Application::DataPath(FILE_NAME);
-    if (!Files::Exists(path)) {
+    if (!Files::Exists(path))
         return;
-    }
     const std::optional<std::string> text = Files::Read(path);
-    if (!text) {
+    if (!text)
         throw std::runtime_error(path + " cannot be read");
-    }
     const Json values = ParseObject(*text);
     for (const auto& [key, value] : values.items()) {
         try {

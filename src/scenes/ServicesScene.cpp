@@ -33,7 +33,8 @@ void BuildApp() {
     Object::Create(VantApp::OBJECT_NAME).Add<VantApp>().m_VersionXML = Assets::ReadText("version.xml");
     // The others are parts of the European Economic Area whose zones are not named after Europe.
     Object::Create("Privacy").Add<cPrivacyHelper>().m_EUZoneStrings = {
-        "europe", "atlantic/azores", "atlantic/canary", "atlantic/madeira", "atlantic/reykjavik", "africa/ceuta", "nicosia"};
+        "europe",       "atlantic/azores", "atlantic/canary", "atlantic/madeira", "atlantic/reykjavik",
+        "africa/ceuta", "nicosia"};
     Object::Create("Analytics").Add<cAnalyticsManager>();
 }
 

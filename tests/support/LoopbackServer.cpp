@@ -23,7 +23,8 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::string& certificate
     X509_NAME* const name = X509_get_subject_name(signedOne);
     // The file's name makes the subject unique, so that two servers' certificates can be trusted side by side.
     const std::string subject = std::to_string(std::hash<std::string>()(certificateFile));
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(subject.c_str()), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(subject.c_str()), -1,
+                               -1, 0);
     X509_set_version(signedOne, X509_VERSION_3);
     X509_set_issuer_name(signedOne, name);
     X509_gmtime_adj(X509_getm_notBefore(signedOne), -VALID_SECONDS);
@@ -48,15 +49,13 @@ LoopbackServer::LoopbackServer(Scheme scheme)
     m_Server->set_tcp_nodelay(true);
     m_Server->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
     const int port = m_Server->bind_to_any_port(LOOPBACK);
-    if (port < 0) {
+    if (port < 0)
         throw std::runtime_error("there is no free loopback port");
-    }
     m_Host = std::string(LOOPBACK) + ":" + std::to_string(port);
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
     // A server that is not yet running cannot be stopped.
-    while (!m_Server->is_running()) {
+    while (!m_Server->is_running())
         std::this_thread::yield();
-    }
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -116,9 +115,8 @@ void LoopbackServer::Answer(const httplib::Request& request, httplib::Response& 
     const auto found = m_Handlers.find(request.path);
     const Handler handler = found != m_Handlers.end() ? found->second : nullptr;
     lock.unlock();
-    if (handler) {
+    if (handler)
         handler(request, response);
-    } else {
+    else
         response.status = 404;
-    }
 }

@@ -9,9 +9,8 @@
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, const std::string& value) : m_Name(name) {
-        if (const char* before = std::getenv(name)) {
+        if (const char* before = std::getenv(name))
             m_Before = before;
-        }
         setenv(name, value.c_str(), 1);
         tzset();
     }

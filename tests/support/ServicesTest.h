@@ -12,7 +12,8 @@ protected:
     using enum platform::eOverlayButton;
 
     /// Loads the scene, as a launch of that build would, and runs its first frame.
-    void Launch(const engine::Scenes::Step& addComponents = [] {}, int build = 100) {
+    void Launch(
+        const engine::Scenes::Step& addComponents = [] {}, int build = 100) {
         const auto addApp = [build] {
             engine::Object::Create(Vantor::VantApp::OBJECT_NAME).Add<Vantor::VantApp>().m_VersionXML =
                 "<Version><P4>" + std::to_string(build) + "</P4></Version>";

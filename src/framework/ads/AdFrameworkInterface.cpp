@@ -22,9 +22,8 @@ void AdFrameworkInterface::OnCreate() {
 }
 
 void AdFrameworkInterface::OnUpdate() {
-    if (std::exchange(m_MessageQueueNeedsDraining, false)) {
+    if (std::exchange(m_MessageQueueNeedsDraining, false))
         _AdFramework_drainMessageQueue();
-    }
 }
 
 void AdFrameworkInterface::OnPause(bool paused) {
@@ -57,9 +56,8 @@ void AdFrameworkInterface::OnConsentBypassed() {
 }
 
 void AdFrameworkInterface::Initialise() {
-    if (m_InitialiseCalled) {
+    if (m_InitialiseCalled)
         return;
-    }
     const std::string uniqueId = Vantor::VantApp::GetUniqueID();
     _AdFramework_init(GetObject().Name().c_str(), m_Google_InitialiserJSON.c_str(), uniqueId.c_str());
     _AdFramework_setRewardCallbacks(m_RewardCallbackObject.c_str(), m_RewardQueuedFunction.c_str(),

@@ -26,9 +26,8 @@ struct sReward {
 
 /// Nothing unless the value spells a finite number whose whole part fits 32 bits.
 std::optional<double> ReadNumber(const platform::Json& value) {
-    if (value.is_null() || value.is_boolean()) {
+    if (value.is_null() || value.is_boolean())
         return value == true ? 1 : 0;
-    }
     const std::optional<double> number = platform::ParseDouble(platform::JsonText(value));
     const bool fits =
         number && *number > std::numeric_limits<int>::min() - 1.0 && *number < std::numeric_limits<int>::max() + 1.0;
@@ -38,9 +37,8 @@ std::optional<double> ReadNumber(const platform::Json& value) {
 std::optional<sReward> ReadReward(const platform::Json& message) {
     sReward reward;
     for (const auto& [key, value] : message.items()) {
-        if (key == "extra") {
+        if (key == "extra")
             continue;
-        }
         const std::optional<double> number = ReadNumber(value);
         if (!number) {
             Log::Error("AdFramework - the reward message's \"{}\" is not a 32-bit number", key);
@@ -79,9 +77,8 @@ void AdFrameworkManager::OnDestroy() {
 }
 
 void AdFrameworkManager::LinkRemoteData() {
-    if (!m_RemoteDataName.empty() && cRemoteDataManager::m_Instance) {
+    if (!m_RemoteDataName.empty() && cRemoteDataManager::m_Instance)
         m_RemoteData = cRemoteDataManager::m_Instance->GetRemoteDataSetWithName(m_RemoteDataName);
-    }
     if (m_RemoteData) {
         Log::Info("Registering for remote data callback");
         cRemoteDataManager::RegisterComponent(this, &AdFrameworkManager::OnRemoteDataProcessed, m_RemoteDataName);
@@ -97,15 +94,13 @@ void AdFrameworkManager::OnRemoteDataProcessed(cRemoteData&, const std::string& 
 }
 
 void AdFrameworkManager::UpdateAdFrameworkWithNewData() {
-    if (m_RemoteData) {
+    if (m_RemoteData)
         m_AdNetworkInterface->SetNewData(m_RemoteData->GetJsonString());
-    }
 }
 
 bool AdFrameworkManager::ShowRewardedVideo(const std::string& location, const std::string& strCurrency) {
-    if (!m_AdNetworkInterface->ShowRewardedVideo(location, strCurrency)) {
+    if (!m_AdNetworkInterface->ShowRewardedVideo(location, strCurrency))
         return false;
-    }
     SetupReward(strCurrency, 0);
     Hub()->m_InputManager->SetInputBlockerActive(cInputManager::InputBlocker::AdFramework, true);
     return true;

@@ -25,11 +25,12 @@ struct sTimeRange {
 };
 
 constexpr std::array<sTimeRange, 23> TIME_RANGES = {{
-    {15, "< 15 seconds"},   {30, "15-30 seconds"},  {60, "30-60 seconds"}, {120, "1-2 mins"},    {180, "2-3 mins"},
-    {240, "3-4 mins"},      {300, "4-5 mins"},      {600, "5-10 mins"},    {900, "10-15 mins"},  {1200, "15-20 mins"},
-    {1800, "20-30 mins"},   {2700, "30-45 mins"},   {3600, "45-60 mins"},  {7200, "1-2 hours"},  {14400, "2-4 hours"},
-    {21600, "4-6 hours"},   {28800, "6-8 hours"},   {36000, "8-10 hours"}, {54000, "10-15 hours"}, {72000, "15-20 hours"},
-    {86400, "20-24 hours"}, {172800, "1-2 days"},   {259200, "2-3 days"},
+    {15, "< 15 seconds"},   {30, "15-30 seconds"}, {60, "30-60 seconds"},  {120, "1-2 mins"},
+    {180, "2-3 mins"},      {240, "3-4 mins"},     {300, "4-5 mins"},      {600, "5-10 mins"},
+    {900, "10-15 mins"},    {1200, "15-20 mins"},  {1800, "20-30 mins"},   {2700, "30-45 mins"},
+    {3600, "45-60 mins"},   {7200, "1-2 hours"},   {14400, "2-4 hours"},   {21600, "4-6 hours"},
+    {28800, "6-8 hours"},   {36000, "8-10 hours"}, {54000, "10-15 hours"}, {72000, "15-20 hours"},
+    {86400, "20-24 hours"}, {172800, "1-2 days"},  {259200, "2-3 days"},
 }};
 constexpr const char* LONGEST_TIME_RANGE = "3+ days";
 
@@ -49,9 +50,8 @@ void cAnalyticsManager::OnCreate() {
 
 void cAnalyticsManager::OnStart() {
     platform::Store::Get().m_OnItemPurchased.Add(this, [](const platform::StoreItem& item, const auto&) {
-        if (item.m_Price) {
+        if (item.m_Price)
             OnAfterItemPurchasedEvent.Raise(item);
-        }
     });
     cVantStoreManager::OnGiveCurrencyForFree.Add(this, &cAnalyticsManager::GiveCurrencyForFree);
     cVantStoreManager::OnGiveItemForFree.Add(this, &cAnalyticsManager::GiveItemForFree);
@@ -65,9 +65,8 @@ void cAnalyticsManager::OnDestroy() {
 
 void cAnalyticsManager::OnConsentGiven(bool bConsented) {
     Analytics& service = Analytics::Get();
-    if (bConsented && !std::exchange(m_AnalyticsInitialised, true)) {
+    if (bConsented && !std::exchange(m_AnalyticsInitialised, true))
         service.Initialise(VantApp::m_Instance ? VantApp::m_Instance->m_BundleVersion : "");
-    }
     m_AnalyticsEnabled = bConsented;
     service.m_bReportErrors = bConsented;
     service.m_bReportAverageFrameRate = bConsented;
@@ -75,29 +74,25 @@ void cAnalyticsManager::OnConsentGiven(bool bConsented) {
 }
 
 void cAnalyticsManager::NewDesignEvent(const std::string& eventName, const Fields& fields) {
-    if (m_AnalyticsEnabled) {
+    if (m_AnalyticsEnabled)
         Analytics::Get().NewDesignEvent(eventName, std::nullopt, fields);
-    }
 }
 
 void cAnalyticsManager::NewDesignEvent(const std::string& eventName, float eventValue, const Fields& fields) {
-    if (m_AnalyticsEnabled) {
+    if (m_AnalyticsEnabled)
         Analytics::Get().NewDesignEvent(eventName, eventValue, fields);
-    }
 }
 
 void cAnalyticsManager::NewBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
                                          const std::string& itemId, const std::string& cartType, const Fields& fields) {
-    if (m_AnalyticsEnabled) {
+    if (m_AnalyticsEnabled)
         Analytics::Get().NewBusinessEvent(currency, amount, itemType, itemId, cartType, fields);
-    }
 }
 
 void cAnalyticsManager::NewResourceEvent(platform::eResourceFlow flowType, const std::string& currency, float amount,
                                          const std::string& itemType, const std::string& itemId, const Fields& fields) {
-    if (m_AnalyticsEnabled) {
+    if (m_AnalyticsEnabled)
         Analytics::Get().NewResourceEvent(flowType, currency, amount, itemType, itemId, fields);
-    }
 }
 
 void cAnalyticsManager::NewProgressionEvent(eStatus status, const std::string& progression01, const Fields& fields) {
@@ -133,9 +128,8 @@ void cAnalyticsManager::NewProgressionEvent(eStatus status, const std::string& p
 
 void cAnalyticsManager::SendProgression(eStatus status, const std::vector<std::string>& steps, std::optional<int> score,
                                         const Fields& fields) {
-    if (m_AnalyticsEnabled) {
+    if (m_AnalyticsEnabled)
         Analytics::Get().NewProgressionEvent(status, steps, score, fields);
-    }
 }
 
 void cAnalyticsManager::LogVideoUnavailable(const std::string& location) {
@@ -167,11 +161,10 @@ void cAnalyticsManager::LogFreeGift() {
 }
 
 void cAnalyticsManager::LogFTUE(eFTUE eventType) {
-    if (eventType == eFTUE::LOADING) {
+    if (eventType == eFTUE::LOADING)
         RememberMilestone(PREFS_FIRST_TIME_GAME_LOAD);
-    } else if (eventType == eFTUE::LOCKER_SCREEN) {
+    else if (eventType == eFTUE::LOCKER_SCREEN)
         RememberMilestone(PREFS_FIRST_TIME_DEALS);
-    }
 }
 
 std::int64_t cAnalyticsManager::GetSessionPlayTime() const {
@@ -198,8 +191,7 @@ std::int64_t cAnalyticsManager::RestoreLong(const std::string& key, std::int64_t
 }
 
 std::string cAnalyticsManager::GetOnlineStatusString(VantApp::eOnlineStatus onlineStatus) {
-    if (onlineStatus == VantApp::ONLINE_STATUS_WIFI) {
+    if (onlineStatus == VantApp::ONLINE_STATUS_WIFI)
         return "Wifi";
-    }
     return onlineStatus == VantApp::ONLINE_STATUS_3G ? "3G" : "Offline";
 }

@@ -36,9 +36,8 @@ constexpr std::array<std::pair<const char*, const char*>, 8> LOGGED_MESSAGES = {
 }};
 
 VantApp::eOnlineStatus ToOnlineStatus(eReachability reachability) {
-    if (reachability == eReachability::CARRIER_DATA) {
+    if (reachability == eReachability::CARRIER_DATA)
         return VantApp::ONLINE_STATUS_3G;
-    }
     return reachability == eReachability::LOCAL_NETWORK ? VantApp::ONLINE_STATUS_WIFI : VantApp::ONLINE_STATUS_NONE;
 }
 
@@ -60,9 +59,8 @@ void VantApp::ListenToDevice() {
     const auto listen = [this](const char* message, Messages::Handler handler) {
         Messages::Register(*this, message, std::move(handler));
     };
-    for (const auto& [message, line] : LOGGED_MESSAGES) {
+    for (const auto& [message, line] : LOGGED_MESSAGES)
         listen(message, [text = line](const std::string&) { Log::Info("{}", text); });
-    }
     listen("onNativeAlertCallback", std::bind_front(&VantApp::onNativeAlertCallback, this));
     listen("onReachabilityChanged", std::bind_front(&VantApp::onReachabilityChanged, this));
     listen("onSafeAreaChanged", std::bind_front(&VantApp::onSafeAreaChanged, this));
@@ -83,9 +81,8 @@ void VantApp::ReadVersionXML() {
     XmlDocument document;
     document.Load(*m_VersionXML);
     const XmlNode version = document.Root().SelectSingleNode("Version");
-    if (!version) {
+    if (!version)
         return;
-    }
     const auto number = [&version](const char* name) {
         return ParseInt(version.SelectSingleNode(name).InnerText()).value_or(0);
     };
@@ -108,15 +105,13 @@ int VantApp::GetIOSMajorVersionNumber() const {
 void VantApp::ReachabilityCheck() {
     const eReachability reachability = GetInternetReachability();
     const int before = std::exchange(m_AppReachability, static_cast<int>(reachability));
-    if (before != m_AppReachability) {
+    if (before != m_AppReachability)
         SetOnlineStatus(ToOnlineStatus(reachability), before == static_cast<int>(eReachability::NONE));
-    }
 }
 
 void VantApp::onReachabilityChanged(const std::string& status) {
-    if (const std::optional<int> value = ParseInt(status)) {
+    if (const std::optional<int> value = ParseInt(status))
         SetOnlineStatus(static_cast<eOnlineStatus>(*value), !IsOnline());
-    }
 }
 
 void VantApp::SetOnlineStatus(eOnlineStatus status, bool wasOffline) {
@@ -129,14 +124,12 @@ void VantApp::onSafeAreaChanged(const std::string& insets) {
     std::vector<float> values;
     for (const std::string_view part : Split(insets, ',')) {
         const std::optional<float> value = ParseFloat(part);
-        if (!value) {
+        if (!value)
             return;
-        }
         values.push_back(*value);
     }
-    if (values.size() == SIDES) {
+    if (values.size() == SIDES)
         cUIManager::SetSafeAreas(values[0], values[1], values[2], values[3]);
-    }
 }
 
 void VantApp::RegisterUserNotificationService(bool bRespondToNoPermissions) {
@@ -157,9 +150,8 @@ void VantApp::_CheckUserNotificationPermissions(bool respondToNoPermissions) {
     } catch (const DeviceError&) {
         return; // A device that cannot tell is no reason to send the player to its settings.
     }
-    if (blocked && respondToNoPermissions) {
+    if (blocked && respondToNoPermissions)
         onDontHaveUserNotificationPermissions();
-    }
 }
 
 void VantApp::_OpenSettings() {

@@ -127,12 +127,11 @@ void VantApp::onNativeAlertCallback(const std::string& buttonCode) {
     }
     Log::Info("Button pressed = {}", *code);
     const bool accepted = *code == VantApp_AndroidJava::OTHER_BUTTON_CODE;
-    if (answered == NATIVE_MESSAGE_GO_TO_SETTINGS && accepted) {
+    if (answered == NATIVE_MESSAGE_GO_TO_SETTINGS && accepted)
         _OpenSettings();
-    } else if (answered == NATIVE_MESSAGE_FORCE_UPDATE_VERSION ||
-               (answered == NATIVE_MESSAGE_SUGGEST_UPDATE_VERSION && accepted)) {
+    else if (answered == NATIVE_MESSAGE_FORCE_UPDATE_VERSION ||
+             (answered == NATIVE_MESSAGE_SUGGEST_UPDATE_VERSION && accepted))
         UrlOpener::Open(APP_IN_STORE_URL());
-    }
 }
 
 } // namespace Vantor

@@ -75,7 +75,8 @@ std::shared_ptr<DeviceProxy> MakeCallback(int code) {
 }
 
 OptionalText WriteImage(const DeviceObject& activity, const Bytes& image) {
-    const std::string path = activity.CallObject("getCacheDir").Call("getPath").AsText() + "/images/screenshot_image.png";
+    const std::string path =
+        activity.CallObject("getCacheDir").Call("getPath").AsText() + "/images/screenshot_image.png";
     try {
         Files::Write(path, AsText(image));
     } catch (const std::system_error& error) {
@@ -108,18 +109,16 @@ VantApp_AndroidJava::NativeAlertClickCallback::NativeAlertClickCallback(int code
     : NativeAlertCallback("android.content.DialogInterface$OnClickListener", code) {}
 
 void VantApp_AndroidJava::NativeAlertClickCallback::Invoke(std::string_view method, const DeviceArgs&) {
-    if (method == "onClick") {
+    if (method == "onClick")
         call();
-    }
 }
 
 VantApp_AndroidJava::NativeAlertCancelCallback::NativeAlertCancelCallback(int code)
     : NativeAlertCallback("android.content.DialogInterface$OnCancelListener", code) {}
 
 void VantApp_AndroidJava::NativeAlertCancelCallback::Invoke(std::string_view method, const DeviceArgs&) {
-    if (method == "onCancel") {
+    if (method == "onCancel")
         call();
-    }
 }
 
 DeviceObject VantApp_AndroidJava::GetPlayerClass() {
@@ -172,9 +171,8 @@ void VantApp_AndroidJava::ShowShareSheet(const OptionalText& title, const Option
                                          const std::optional<Bytes>& encodedImage, const OptionalText& url) {
     const DeviceObject activity = GetCurrentActivity();
     OptionalText text = title ? title : url;
-    if (title && url) {
+    if (title && url)
         text = *title + " " + *url;
-    }
     m_ShareSheetQueue.Enqueue({text, subject, encodedImage ? WriteImage(activity, *encodedImage) : std::nullopt,
                                Localisation::Get("System/SYS_SHARE_OTHER"), Localisation::Get("System/SYS_SHARE_IMAGE"),
                                Localisation::Get("System/SYS_SHARE_TEXT")});
@@ -191,12 +189,10 @@ void VantApp_AndroidJava::showShareSheetOnUiThread() {
         AttachImage(intent, *authority, *request.imagePath);
         chooserTitle = request.imageTitle;
     }
-    if (request.text) {
+    if (request.text)
         intent.Call("putExtra", {intent.GetStatic("EXTRA_TEXT"), *request.text});
-    }
-    if (request.subject) {
+    if (request.subject)
         intent.Call("putExtra", {intent.GetStatic("EXTRA_SUBJECT"), *request.subject});
-    }
     GetCurrentActivity().Call("startActivity", {intent.CallStatic("createChooser", {intent, chooserTitle})});
 }
 
@@ -204,13 +200,11 @@ OptionalText VantApp_AndroidJava::getFileProviderAuthority() {
     try {
         const DeviceObject activity = GetCurrentActivity();
         const DeviceObject packages = activity.CallObject("getPackageManager");
-        const DeviceObject info =
-            packages.CallObject("getPackageInfo", {activity.Call("getPackageName"), packages.GetStatic("GET_PROVIDERS")});
-        for (const DeviceValue& provider : info.Get("providers").AsArray()) {
-            if (provider.AsObject().Get("name").AsText() == FILE_PROVIDER) {
+        const DeviceObject info = packages.CallObject(
+            "getPackageInfo", {activity.Call("getPackageName"), packages.GetStatic("GET_PROVIDERS")});
+        for (const DeviceValue& provider : info.Get("providers").AsArray())
+            if (provider.AsObject().Get("name").AsText() == FILE_PROVIDER)
                 return provider.AsObject().Get("authority").AsText();
-            }
-        }
     } catch (const DeviceError& error) {
         Log::Warning("The file provider could not be looked up: {}", error.what());
     }

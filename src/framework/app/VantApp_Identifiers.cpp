@@ -23,9 +23,8 @@ std::string BuildUniqueGameID() {
     const std::uint32_t checksum = Crc32().ComputeChecksum(AsBytes(DeviceBridge::PACKAGE_NAME));
     cRandomNumberGenerator generator(static_cast<std::int32_t>(checksum));
     Bytes key(AesCipher::KEY_SIZE);
-    for (std::uint8_t& byte : key) {
+    for (std::uint8_t& byte : key)
         byte = static_cast<std::uint8_t>(generator.Random() >> DROPPED_BITS);
-    }
     return Base64::Encode(key);
 }
 
@@ -34,17 +33,15 @@ std::string BuildUniqueGameID() {
 std::string VantApp::GetUniqueID() {
     const std::string path = Application::DataPath("vauid.txt");
     if (const std::optional<std::string> text = Files::Read(path)) {
-        if (std::optional<std::string> stored = Guid::Parse(text->substr(0, text->find('\n')))) {
+        if (std::optional<std::string> stored = Guid::Parse(text->substr(0, text->find('\n'))))
             return *stored;
-        }
         Files::Remove(path);
     }
     std::string id = Guid::New();
     try {
         // A file that is there but unreadable may be readable again next time.
-        if (!Files::Exists(path)) {
+        if (!Files::Exists(path))
             Files::Write(path, id + '\n');
-        }
     } catch (const std::system_error& error) {
         Log::Info("The device identifier will not outlast this launch: {}", error.what());
     }

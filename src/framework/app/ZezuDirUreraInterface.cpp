@@ -38,11 +38,9 @@ void ZezuDirUreraInterface::clientPause(bool pauseStatus) {
 }
 
 void ZezuDirUreraInterface::clientDestroy() {
-    if (--State().gNumClients != 0) {
+    if (--State().gNumClients != 0)
         return;
-    }
-    if (std::exchange(State().gResumed, false)) {
+    if (std::exchange(State().gResumed, false))
         getTrunk().CallStatic("q", {true});
-    }
     getTrunk().CallStatic("r");
 }

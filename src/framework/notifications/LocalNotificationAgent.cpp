@@ -26,7 +26,8 @@ constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 DeviceObject FindLauncherClass() {
     try {
-        return DeviceObject::FindClass(Java::GetCurrentActivity().Call("getPackageName").AsText() + ".LauncherActivity");
+        return DeviceObject::FindClass(Java::GetCurrentActivity().Call("getPackageName").AsText() +
+                                       ".LauncherActivity");
     } catch (const DeviceError& error) {
         Log::Error("{}", error.what());
         return {};
@@ -86,9 +87,8 @@ std::string putMethodForType(std::string_view type) {
         {"long", "putLong"},       {"float", "putFloat"}, {"double", "putDouble"}, {"String", "putString"},
     };
     const auto found = METHODS.find(type);
-    if (found == METHODS.end()) {
+    if (found == METHODS.end())
         throw std::invalid_argument("No conversion provided for userInfo of type " + std::string(type));
-    }
     return found->second;
 }
 
@@ -112,7 +112,8 @@ std::int64_t convertFireDate(double fireDate) {
 }
 
 DeviceObject getIntentExtrasReference() {
-    const DeviceValue reference = State().launcherClass ? State().launcherClass.GetStatic("intentExtras") : DeviceValue();
+    const DeviceValue reference =
+        State().launcherClass ? State().launcherClass.GetStatic("intentExtras") : DeviceValue();
     return reference.IsNull() ? DeviceObject() : reference.AsObject();
 }
 
@@ -122,21 +123,18 @@ void LocalNotificationAgent::Schedule(const LocalNotification& notification) {
     sAgentState& state = State();
     const DeviceObject context = Java::GetCurrentActivity();
     const auto [alarmManager, notificationManager] = getServices(context);
-    if (state.nextNotificationId == maxNotifications) {
+    if (state.nextNotificationId == maxNotifications)
         throw std::runtime_error("More local notifications set up than anticipated");
-    }
-    if (!alarmManager || !notificationManager) {
+    if (!alarmManager || !notificationManager)
         return;
-    }
     const DeviceObject intent = makeModelIntent(context);
     setIntentUri(intent, state.nextNotificationId);
     const bool hasTitles = GetSdkInt() <= LAST_LEVEL_WITH_TITLES;
     intent.Call("putExtra", {state.ID_EXTRA, state.nextNotificationId});
     intent.Call("putExtra", {state.TITLE_EXTRA, hasTitles ? notification.alertAction : notification.alertSubtitle});
     intent.Call("putExtra", {state.TEXT_EXTRA, notification.alertBody});
-    if (notification.userInfo) {
+    if (notification.userInfo)
         intent.Call("putExtra", {state.USERINFO_EXTRA, convertUserInfo(*notification.userInfo)});
-    }
     intent.Call("putExtra", {state.CHANNEL_ID_EXTRA, notification.channelId});
     alarmManager.Call("set", {ALARM_RTC, convertFireDate(notification.fireDate), getBroadcast(context, intent, false)});
     ++state.nextNotificationId;
@@ -148,20 +146,17 @@ void LocalNotificationAgent::CancelAll() {
     const DeviceObject intent = makeModelIntent(context);
     for (int id = 0; alarmManager && id < maxNotifications; ++id) {
         setIntentUri(intent, id);
-        if (const DeviceObject pending = getBroadcast(context, intent, true)) {
+        if (const DeviceObject pending = getBroadcast(context, intent, true))
             alarmManager.Call("cancel", {pending});
-        }
     }
-    if (notificationManager) {
+    if (notificationManager)
         notificationManager.Call("cancelAll");
-    }
     State().nextNotificationId = 0;
 }
 
 void LocalNotificationAgent::InitialiseChannels(const std::vector<cLocalNotificationChannel>& channels) {
-    if (channels.empty() || GetSdkInt() < FIRST_LEVEL_WITH_CHANNELS) {
+    if (channels.empty() || GetSdkInt() < FIRST_LEVEL_WITH_CHANNELS)
         return;
-    }
     const DeviceObject service = Java::GetCurrentActivity().CallObject("getSystemService", {"notification"});
     const bool translate = cUserNotificationManager::m_Instance->m_UseTransalation;
     for (const cLocalNotificationChannel& channel : channels) {
@@ -174,9 +169,8 @@ void LocalNotificationAgent::InitialiseChannels(const std::vector<cLocalNotifica
 
 int LocalNotificationAgent::GetSdkInt() {
     int& level = State().ms_sdkInt;
-    if (level < 0) {
+    if (level < 0)
         level = DeviceObject::FindClass("android.os.Build$VERSION").GetStatic("SDK_INT").AsInt();
-    }
     return level;
 }
 
@@ -185,20 +179,17 @@ std::optional<std::map<std::string, std::string>> LocalNotificationAgent::GetTri
     const DeviceObject extras = reference ? Java::CallNullableMethod(reference, "get") : DeviceObject();
     const DeviceObject bundle =
         extras ? Java::CallNullableMethod(extras, "getBundle", {State().USERINFO_EXTRA}) : DeviceObject();
-    if (!bundle) {
+    if (!bundle)
         return std::nullopt;
-    }
     std::map<std::string, std::string> userInfo;
-    for (const DeviceValue& key : bundle.CallObject("keySet").Call("toArray").AsArray()) {
+    for (const DeviceValue& key : bundle.CallObject("keySet").Call("toArray").AsArray())
         userInfo[key.ToString()] = bundle.Call("get", {key}).ToString();
-    }
     return userInfo.contains("deepLink") ? std::optional(userInfo) : std::nullopt;
 }
 
 void LocalNotificationAgent::ClearAllNotifications() {
-    if (const DeviceObject reference = getIntentExtrasReference()) {
+    if (const DeviceObject reference = getIntentExtrasReference())
         reference.Call("set", {DeviceValue()});
-    }
 }
 
 } // namespace Vantor

@@ -17,26 +17,22 @@ constexpr int SOON_DELAY = 180;
 } // namespace
 
 void cLocalNotificationFreeGift::OnPause(bool paused) {
-    if (!Hub()) {
+    if (!Hub())
         return;
-    }
-    if (paused) {
+    if (paused)
         ScheduleReminders();
-    } else if (const auto& title = Hub()->m_GameStartManager; title && title->CanSpawnFreeGift()) {
+    else if (const auto& title = Hub()->m_GameStartManager; title && title->CanSpawnFreeGift())
         title->SpawnFreeGiftBox();
-    }
 }
 
 void cLocalNotificationFreeGift::ScheduleReminders() {
     const auto& gifts = Hub()->m_FreeGiftManager;
     if (!Notifications::m_Instance || !gifts || !Notifications::m_Instance->CanScheduleNotifications() ||
-        m_NotificationOptions.empty()) {
+        m_NotificationOptions.empty())
         return;
-    }
     int untilGift = gifts->IsFreeGiftReady() ? 0 : gifts->GetTimeTillNextFreeGift(true);
-    if (untilGift > 0 && untilGift < TOO_SOON) {
+    if (untilGift > 0 && untilGift < TOO_SOON)
         untilGift = SOON_DELAY;
-    }
     const int options = static_cast<int>(m_NotificationOptions.size());
     std::optional<int> first;
     if (untilGift != 0) {

@@ -49,20 +49,16 @@ void Schedule(const sReminder& reminder, double remaining, const std::string& te
 
 void cLocalNotificationPremiumCharacters::OnPause(bool paused) {
     if (!paused || !Notifications::m_Instance || !Hub() || !Hub()->m_PremiumPickupManager ||
-        !Notifications::m_Instance->CanScheduleNotifications()) {
+        !Notifications::m_Instance->CanScheduleNotifications())
         return;
-    }
     const int character = Hub()->m_PremiumPickupManager->GetCurrentOfferIndex();
-    if (character < 0) {
+    if (character < 0)
         return;
-    }
     const double remaining = Hub()->m_PremiumPickupManager->GetOfferTimeRemaining();
-    if (remaining > HALF_DAY_REMINDER.beforeEnd && !m_NotificationOptions_24Hours.empty()) {
+    if (remaining > HALF_DAY_REMINDER.beforeEnd && !m_NotificationOptions_24Hours.empty())
         Schedule(HALF_DAY_REMINDER, remaining, m_NotificationOptions_24Hours.at(GetNext12hMessageIndex()), character);
-    }
-    if (remaining > LAST_HOUR_REMINDER.beforeEnd && !m_NotificationOptions_1Hour.empty()) {
+    if (remaining > LAST_HOUR_REMINDER.beforeEnd && !m_NotificationOptions_1Hour.empty())
         Schedule(LAST_HOUR_REMINDER, remaining, m_NotificationOptions_1Hour.at(GetNext1hMessageIndex()), character);
-    }
 }
 
 int cLocalNotificationPremiumCharacters::GetNext12hMessageIndex() {

@@ -8,9 +8,8 @@ void cLocalNotificationRules_QK::SetFreeGiftGiven() {
     const int lastIndex = static_cast<int>(m_GiftsBetweenRequests.size()) - 1;
     const int index = std::max(std::min(Prefs::GetInt(m_FreeGiftIndexKey), lastIndex), 0);
     m_QueuePopup = Vantor::IncreaseStoredInt(m_FreeGiftCounterKey) >= m_GiftsBetweenRequests.at(index);
-    if (m_QueuePopup) {
+    if (m_QueuePopup)
         Prefs::SetInt(m_FreeGiftCounterKey, 0);
-    }
     Prefs::SetInt(m_FreeGiftIndexKey, m_QueuePopup ? index + 1 : index);
     Prefs::Save();
 }

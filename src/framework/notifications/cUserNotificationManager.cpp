@@ -3,10 +3,10 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "framework/app/VantApp.h"
 #include "framework/notifications/LocalNotificationAgent.h"
-#include "engine/core/Prefs.h"
 #include "framework/util/UnixTime.h"
 #include "platform/localisation/Localisation.h"
 
@@ -42,21 +42,18 @@ void cUserNotificationManager::OnCreate() {
 
 void cUserNotificationManager::OnStart() {
     m_TimeLastAsked = ReadOrSave(m_TimeLastAskedKey, 0);
-    if (m_RequestPermissionsBeforeShowing) {
+    if (m_RequestPermissionsBeforeShowing)
         RefreshPermissionStatus();
-    } else {
+    else
         RegisterForUserNotification(false);
-    }
 }
 
 void cUserNotificationManager::OnPause(bool paused) {
-    if (!paused) {
+    if (!paused)
         CancelAllNotifications();
-    } else if (CanScheduleNotifications()) {
-        for (const cLocalNotificationSchedule& schedule : m_LocalNotificationSchedule) {
+    else if (CanScheduleNotifications())
+        for (const cLocalNotificationSchedule& schedule : m_LocalNotificationSchedule)
             ScheduleOneOf(schedule);
-        }
-    }
 }
 
 Ref<cLocalNotificationManagerRules> cUserNotificationManager::GetLocalNotificationRules() const {
@@ -64,8 +61,8 @@ Ref<cLocalNotificationManagerRules> cUserNotificationManager::GetLocalNotificati
 }
 
 void cUserNotificationManager::RefreshPermissionStatus() {
-    m_PermissionsGranted =
-        static_cast<ePermissionStatus>(ReadOrSave(m_PermissionsKey, static_cast<int>(ePermissionStatus::NOT_REQUESTED)));
+    m_PermissionsGranted = static_cast<ePermissionStatus>(
+        ReadOrSave(m_PermissionsKey, static_cast<int>(ePermissionStatus::NOT_REQUESTED)));
 }
 
 bool cUserNotificationManager::CanScheduleNotifications() {
@@ -75,25 +72,22 @@ bool cUserNotificationManager::CanScheduleNotifications() {
 
 bool cUserNotificationManager::ShowLocalNotificationRequestPopup() {
     // The rules come last, since asking them uses up a request that is due.
-    if (!GetLocalNotificationRules() || CanScheduleNotifications() || !CheckRules()) {
+    if (!GetLocalNotificationRules() || CanScheduleNotifications() || !CheckRules())
         return false;
-    }
     m_RequestPermissionAction.Raise();
     UpdateTimeAsked();
     return true;
 }
 
 bool cUserNotificationManager::CheckRules() {
-    if (m_PermissionsGranted == ePermissionStatus::NOT_REQUESTED) {
+    if (m_PermissionsGranted == ePermissionStatus::NOT_REQUESTED)
         return m_Rules->PassRulesForFirstRequest();
-    }
     return ArePermissionsDenied() && m_Rules->PassRulesForReRequest();
 }
 
 void cUserNotificationManager::SetPermissionGranted() {
-    if (!ArePermissionsGranted()) {
+    if (!ArePermissionsGranted())
         RegisterForUserNotification(true);
-    }
     StorePermission(ePermissionStatus::GRANTED);
 }
 
@@ -108,9 +102,8 @@ void cUserNotificationManager::StorePermission(ePermissionStatus status) {
 }
 
 void cUserNotificationManager::RegisterForUserNotification(bool bRespondToNoPermissions) {
-    if (VantApp::m_Instance) {
+    if (VantApp::m_Instance)
         VantApp::m_Instance->RegisterUserNotificationService(bRespondToNoPermissions);
-    }
 }
 
 int cUserNotificationManager::GetTimeSinceLastAsked() const {
@@ -126,9 +119,8 @@ void cUserNotificationManager::UpdateTimeAsked() {
 void cUserNotificationManager::ScheduleNotification(const std::string& title, const std::string& subtitle,
                                                     const std::string& message, int timeTillShown,
                                                     eNotificationChannels channel, bool bAddBadge) {
-    if (!CanScheduleNotifications()) {
+    if (!CanScheduleNotifications())
         return;
-    }
     LocalNotification notification = MakeNotification(timeTillShown, channel, bAddBadge);
     notification.alertAction = title;
     notification.alertSubtitle = subtitle;
@@ -137,9 +129,8 @@ void cUserNotificationManager::ScheduleNotification(const std::string& title, co
 }
 
 std::string cUserNotificationManager::GetTranslatedMessage(const std::string& localisationKey) {
-    if (m_Instance && !m_Instance->m_UseTransalation) {
+    if (m_Instance && !m_Instance->m_UseTransalation)
         return localisationKey;
-    }
     Log::Info("ScheduleNotification - localisation key: {}", localisationKey);
     const std::string* translation = platform::Localisation::Find(localisationKey);
     if (!translation || translation->empty()) {
@@ -150,27 +141,22 @@ std::string cUserNotificationManager::GetTranslatedMessage(const std::string& lo
 }
 
 void cUserNotificationManager::CancelAllNotifications() {
-    if (m_CancelAllScheduledNotificationsOnGameStart) {
+    if (m_CancelAllScheduledNotificationsOnGameStart)
         LocalNotificationAgent::CancelAll();
-    }
 }
 
 void cUserNotificationManager::ScheduleOneOf(const cLocalNotificationSchedule& schedule) {
     int seconds = 0;
-    if (!schedule.GetTimeTillDisplayed(seconds)) {
+    if (!schedule.GetTimeTillDisplayed(seconds))
         return;
-    }
     std::vector<LocalNotification> candidates = GatherCandidates(schedule, seconds);
-    if (std::ranges::count(schedule.m_ChooseFromGroups, NOTHING) > 0) {
+    if (std::ranges::count(schedule.m_ChooseFromGroups, NOTHING) > 0)
         candidates.push_back({.alertAction = NOTHING, .alertBody = NOTHING});
-    }
-    if (candidates.empty()) {
+    if (candidates.empty())
         return;
-    }
     const LocalNotification& chosen = candidates.at(Random::Range(0, static_cast<int>(candidates.size())));
-    if (chosen.alertAction != NOTHING) {
+    if (chosen.alertAction != NOTHING)
         LocalNotificationAgent::Schedule(chosen);
-    }
 }
 
 std::vector<LocalNotification> cUserNotificationManager::GatherCandidates(const cLocalNotificationSchedule& schedule,
@@ -180,9 +166,8 @@ std::vector<LocalNotification> cUserNotificationManager::GatherCandidates(const 
         std::string playerName;
         std::string friendName;
         if (std::ranges::count(schedule.m_ChooseFromGroups, configured.m_NotificationGroupName) == 0 ||
-            !configured.IsValid(playerName, friendName)) {
+            !configured.IsValid(playerName, friendName))
             continue;
-        }
         LocalNotification candidate = MakeNotification(seconds, schedule.m_Channel, schedule.m_SetBadgeNumber);
         candidate.alertLaunchImage = configured.m_LaunchImage;
         candidate.soundName = configured.m_SoundName;

@@ -42,13 +42,12 @@ sWindow WindowOn(WallTime midnight, const std::vector<Manager::cScheduleRules>& 
     sWindow window{midnight, midnight + DAY, 0};
     for (const auto& [rule, time] : rules) {
         const auto seconds = static_cast<WallTime>(time);
-        if (rule == Manager::eScheduleRule::DONT_SHOW_BEFORE) {
+        if (rule == Manager::eScheduleRule::DONT_SHOW_BEFORE)
             window.earliest = midnight + seconds;
-        } else if (rule == Manager::eScheduleRule::DONT_SHOW_AFTER) {
+        else if (rule == Manager::eScheduleRule::DONT_SHOW_AFTER)
             window.latest = midnight + seconds;
-        } else if (rule == Manager::eScheduleRule::DONT_SHOW_WITHIN) {
+        else if (rule == Manager::eScheduleRule::DONT_SHOW_WITHIN)
             window.within = seconds;
-        }
     }
     // Midnight would belong to two days.
     window.earliest += TimeOfDay(window.earliest) < MINUTE ? 1 : 0;
@@ -68,13 +67,11 @@ bool Manager::cLocalNotificationSchedule::GetTimeTillDisplayed(int& scheduleTime
     const auto [earliest, latest, within] = WindowOn(target - TimeOfDay(target), m_Rules);
 
     // A delay of days means some time on that day, not this hour of it.
-    if (target - now >= DAY && TimeOfDay(earliest) / HOUR < TimeOfDay(target) / HOUR) {
+    if (target - now >= DAY && TimeOfDay(earliest) / HOUR < TimeOfDay(target) / HOUR)
         target = earliest;
-    }
     const WallTime start = target <= earliest ? std::max(earliest, now + within) : target;
-    if (start > latest || latest < now + within) {
+    if (start > latest || latest < now + within)
         return false;
-    }
     scheduleTime = SecondsUntil(start + Random::Range(0, static_cast<int>(latest - start)));
     return true;
 }

@@ -29,12 +29,10 @@ std::chrono::seconds TimeLeftOfWeek(std::int64_t unixSeconds) {
 
 std::string InLargestUnit(std::chrono::seconds span) {
     using namespace std::chrono;
-    if (const auto count = floor<days>(span).count(); count > 0) {
+    if (const auto count = floor<days>(span).count(); count > 0)
         return fmt::format("{} {}", count, count == 1 ? "day" : "days");
-    }
-    if (const auto count = floor<hours>(span).count(); count > 0) {
+    if (const auto count = floor<hours>(span).count(); count > 0)
         return fmt::format("{} {}", count, count == 1 ? "hour" : "hours");
-    }
     return fmt::format("{} minutes", floor<minutes>(span).count());
 }
 
@@ -51,12 +49,10 @@ void Notification::GetNotificationText(std::string& title, std::string& subtitle
                                        int scheduledTimeInSeconds) const {
     const auto fill = [&](const std::string& term) {
         std::string text = Translate(term);
-        if (!playerName.empty()) {
+        if (!playerName.empty())
             text = ReplaceAll(text, "[Player]", playerName);
-        }
-        if (!friendName.empty()) {
+        if (!friendName.empty())
             text = ReplaceAll(text, "[Friend]", friendName);
-        }
         return FormatTimeLeftTillEndOfTournament(text, scheduledTimeInSeconds);
     };
     const cLocalNotificationContents& option =

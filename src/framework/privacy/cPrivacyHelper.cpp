@@ -23,21 +23,18 @@ bool IsRegistered(IPrivacyListener* listener) {
 }
 
 void TellOutcome(IPrivacyListener& listener) {
-    if (cPrivacyHelper::GetConsentChoiceMade()) {
+    if (cPrivacyHelper::GetConsentChoiceMade())
         listener.OnConsentGiven(cPrivacyHelper::GetConsentGiven());
-    } else if (!cPrivacyHelper::GetConsentRequired()) {
+    else if (!cPrivacyHelper::GetConsentRequired())
         listener.OnConsentBypassed();
-    }
 }
 
 /// Tells those who are registered now; one that leaves meanwhile may be gone, and is passed over.
 void Settle() {
     State().m_bWaitingForConsent = false;
-    for (IPrivacyListener* listener : std::vector(State().m_Listeners)) {
-        if (IsRegistered(listener)) {
+    for (IPrivacyListener* listener : std::vector(State().m_Listeners))
+        if (IsRegistered(listener))
             TellOutcome(*listener);
-        }
-    }
 }
 
 } // namespace
@@ -73,9 +70,8 @@ void cPrivacyHelper::UnregisterPrivacyListener(IPrivacyListener* listener) {
 }
 
 void cPrivacyHelper::OnCreate() {
-    if (GetConsentChoiceMade() || !IsInConsentZone()) {
+    if (GetConsentChoiceMade() || !IsInConsentZone())
         Settle();
-    }
 }
 
 bool cPrivacyHelper::IsInConsentZone() const {

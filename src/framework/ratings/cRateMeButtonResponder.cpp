@@ -5,15 +5,13 @@
 namespace Vantor {
 
 void cRateMeButtonResponder::DoRateMe() {
-    if (cRateMeManager::m_Instance) {
+    if (cRateMeManager::m_Instance)
         cRateMeManager::m_Instance->PlayerResponse_DoRateMe();
-    }
 }
 
 void cRateMeButtonResponder::DontRateMe() {
-    if (cRateMeManager::m_Instance) {
+    if (cRateMeManager::m_Instance)
         cRateMeManager::m_Instance->PlayerResponse_DontRateMe();
-    }
 }
 
 } // namespace Vantor

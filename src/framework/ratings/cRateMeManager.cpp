@@ -23,7 +23,8 @@ void cRateMeManager::OnStart() {
     m_RateMeRules = GetObject().Get<cRateMeRules>();
     m_RateMeLastAsked = ReadOrCreateInt(m_RateMeLastAskedKey, 0);
     m_RateMeVersion = ReadOrCreateInt(m_RateMeVersionKey, build);
-    m_Status = static_cast<eRateMeStatus>(ReadOrCreateInt(m_RateMeStatusKey, static_cast<int>(eRateMeStatus::NOT_ASKED)));
+    m_Status =
+        static_cast<eRateMeStatus>(ReadOrCreateInt(m_RateMeStatusKey, static_cast<int>(eRateMeStatus::NOT_ASKED)));
 
     // The stored build moves on only when the player is asked, so this repeats at every launch until then.
     if (build != m_RateMeVersion) {
@@ -41,18 +42,16 @@ Ref<cRateMeRules> cRateMeManager::GetRateMeRules() const {
 }
 
 bool cRateMeManager::CanShowRateMePopup() {
-    if (!GetRateMeRules() || !CheckRules()) {
+    if (!GetRateMeRules() || !CheckRules())
         return false;
-    }
     UpdateTimeAsked();
     UpdateVersionAsked();
     return true;
 }
 
 bool cRateMeManager::CheckRateMeRules() {
-    if (!m_RateMeRules) {
+    if (!m_RateMeRules)
         return false;
-    }
     const bool conditions = m_RateMeRules->GetHasPassedAdditionalConditions();
     const bool passed = CheckRules();
     m_RateMeRules->SetHasPassedAdditionalConditions(conditions);
@@ -68,9 +67,8 @@ bool cRateMeManager::CheckRules() {
 }
 
 bool cRateMeManager::WillShowRateMePopup() const {
-    if (!GetRateMeRules()) {
+    if (!GetRateMeRules())
         return false;
-    }
     if (IsWaitingToBeAsked()) {
         return m_IsAppUpdate ? m_RateMeRules->HasPassedRulesForNewVersionRequest()
                              : m_RateMeRules->HasPassedRulesForFirstRequest();
@@ -88,9 +86,8 @@ void cRateMeManager::PlayerResponse_DontRateMe() {
 }
 
 void cRateMeManager::OpenRateMeViaURL() {
-    if (const std::string address = VantApp::m_Instance->RATE_APP_URL(); !address.empty()) {
+    if (const std::string address = VantApp::m_Instance->RATE_APP_URL(); !address.empty())
         platform::UrlOpener::Open(address);
-    }
 }
 
 void cRateMeManager::UpdateStatus(eRateMeStatus status) {

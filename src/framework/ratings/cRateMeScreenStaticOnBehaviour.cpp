@@ -7,7 +7,6 @@
 
 void cRateMeScreenStaticOnBehaviour::operator()(engine::Animator& animator) const {
     // The answer unlocks the title as it hides the page, and nothing would unlock it a second time.
-    if (!animator.GetObject().Get<cPage>()->IsTransitioningOut()) {
+    if (!animator.GetObject().Get<cPage>()->IsTransitioningOut())
         Hub()->m_UIManager->TryGetPage(cPage::ePage::TITLE_SCREEN)->SetButtonsInteractable(false);
-    }
 }

@@ -12,9 +12,8 @@ namespace {
 
 template <class Value>
 bool Assign(const std::optional<Value>& value, Value& target) {
-    if (value) {
+    if (value)
         target = *value;
-    }
     return value.has_value();
 }
 
@@ -36,15 +35,12 @@ bool Read(const Json& value, std::string& target) {
 
 template <class Element>
 bool Read(const Json& value, std::vector<Element>& target) {
-    if (!value.is_array()) {
+    if (!value.is_array())
         return false;
-    }
     std::vector<Element> elements;
-    for (const Json& element : value) {
-        if (!Read(element, elements.emplace_back())) {
+    for (const Json& element : value)
+        if (!Read(element, elements.emplace_back()))
             return false;
-        }
-    }
     target = std::move(elements);
     return true;
 }
@@ -53,9 +49,8 @@ bool Read(const Json& value, std::vector<Element>& target) {
 
 void IRemoteAsset::OverwriteFromJson(std::string_view json) {
     const Json values = ParseJson(json);
-    for (const sField& field : GetSerialisedFields()) {
+    for (const sField& field : GetSerialisedFields())
         std::visit([&](auto* target) { Read(JsonMember(values, field.m_Name), *target); }, field.m_Target);
-    }
 }
 
 } // namespace Vantor::RemoteData

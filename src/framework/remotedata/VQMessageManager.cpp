@@ -53,9 +53,8 @@ bool VQMessageManager::IsBusy() const {
 }
 
 bool VQMessageManager::CanShowInterstitial(bool bForced) const {
-    if (IsBusy() || AdFrameworkManager::m_Instance->IsActive() || bForced) {
+    if (IsBusy() || AdFrameworkManager::m_Instance->IsActive() || bForced)
         return false;
-    }
     const cTweakablesManager& tweakables = *Hub()->m_TweakablesManager;
     const int runs = RunsThisSession();
     const int sessionsNeeded = m_bAppHasBeenUpdated ? tweakables.m_NumberOfPostUpdateSessionsBeforeVQMessage
@@ -65,9 +64,8 @@ bool VQMessageManager::CanShowInterstitial(bool bForced) const {
 }
 
 bool VQMessageManager::ShowInterstitial(bool bForced) {
-    if (!CanShowInterstitial(bForced)) {
+    if (!CanShowInterstitial(bForced))
         return false;
-    }
     m_LastSessionRunCount = RunsThisSession();
     Hub()->m_UIManager->ShowPage(cPage::ePage::VQ_MESSAGE_SCREEN);
     return true;

@@ -17,9 +17,8 @@ void cAnalyticsABHelper::OnStart() {
 
 bool cAnalyticsABHelper::RefreshABStatus() {
     const platform::Analytics& service = platform::Analytics::Get();
-    if (!service.IsRemoteConfigsReady() || !m_RemoteAssetData) {
+    if (!service.IsRemoteConfigsReady() || !m_RemoteAssetData)
         return false;
-    }
     m_RemoteAssetData->SetVariantSuffix(service.GetRemoteConfigsValueAsString("ab_remote_data", ""));
     return true;
 }

@@ -24,9 +24,8 @@ std::string AssetNameOf(const Component& obj) {
 }
 
 void RequireSafe(const std::string& name) {
-    if (!cRemoteAssetData::IsSafeAssetName(name)) {
+    if (!cRemoteAssetData::IsSafeAssetName(name))
         throw std::invalid_argument("An asset's name leads out of its folder");
-    }
 }
 
 } // namespace
@@ -49,9 +48,8 @@ void cRemoteAssetData::OnUpdate() {
         m_AssetDownloadStatus = eDownloadStatus::DOWNLOADING;
         StartRoutine(DownloadAsset(m_AssetsToProcess.front()));
     }
-    if (m_bRefreshAssets) {
+    if (m_bRefreshAssets)
         RefreshAssets(false);
-    }
 }
 
 void cRemoteAssetData::DataHasChanged() {
@@ -72,41 +70,37 @@ void cRemoteAssetData::ProcessAssetsJson() {
         return;
     }
     const platform::Json& crcs = JsonMember(list, "crcs");
-    if (!crcs.is_object()) {
+    if (!crcs.is_object())
         return;
-    }
     const std::size_t held = m_AssetManifest.size();
     DictionaryExtensionMethods::RemoveAll(m_AssetManifest, [&crcs](const std::string& name, const sManifestEntry&) {
         return name.starts_with('.') || !crcs.contains(name);
     });
-    if (m_AssetManifest.size() != held) {
+    if (m_AssetManifest.size() != held)
         SaveManifest();
-    }
     for (const auto& [name, crc] : crcs.items()) {
         const std::string known = GetAssetCRCValue(name);
-        if (!IsSafeAssetName(name)) {
+        if (!IsSafeAssetName(name))
             Log::Warning("cRemoteAssetData: {} lists an asset whose name is refused", m_CRCName);
-        } else if (!name.starts_with('.') && (known.empty() || known != JsonText(crc))) {
+        else if (!name.starts_with('.') && (known.empty() || known != JsonText(crc)))
             m_AssetsToProcess.push_back({name, JsonText(crc)});
-        }
     }
 }
 
 Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
     const std::string path = GetAssetDownloadPath(asset.assetName);
     const HttpRequest request(cRemoteDataManager::m_Instance->MakeRequestAddress(path));
-    while (!request.IsDone()) {
+    while (!request.IsDone())
         co_await NextFrame{};
-    }
     const HttpResponse& response = request.GetResponse();
-    if (!request.Succeeded()) {
+    if (!request.Succeeded())
         AssetDownloadFailed(asset.assetName, response.m_Error);
-    } else if (ComputeChecksumText(response.m_Body) != asset.crc) {
+    else if (ComputeChecksumText(response.m_Body) != asset.crc)
         AssetDownloadFailed(asset.assetName, "CRC Mismatch");
-    } else {
+    else
         AcceptAsset(asset, response.m_Body);
-    }
-    std::erase_if(m_AssetsToProcess, [&asset](const sRemoteAsset& queued) { return queued.assetName == asset.assetName; });
+    std::erase_if(m_AssetsToProcess,
+                  [&asset](const sRemoteAsset& queued) { return queued.assetName == asset.assetName; });
     m_AssetDownloadStatus = eDownloadStatus::IDLE;
 }
 
@@ -124,28 +118,24 @@ void cRemoteAssetData::AcceptAsset(const sRemoteAsset& asset, const std::string&
 }
 
 bool cRemoteAssetData::RegisterAsset(Component* obj) {
-    if (!obj) {
+    if (!obj)
         return false;
-    }
     m_RegisteredObj[AssetNameOf(*obj)] = obj;
     return RefreshAssetObject(AssetNameOf(*obj), obj);
 }
 
 void cRemoteAssetData::UnregisterAsset(const Component* obj) {
-    if (obj) {
+    if (obj)
         m_RegisteredObj.erase(AssetNameOf(*obj));
-    }
 }
 
 void cRemoteAssetData::RefreshAssets(bool bForce) {
     const std::vector<std::string> newAssets = std::exchange(m_NewAssets, {});
     m_bRefreshAssets = false;
     const auto isNew = [&newAssets](const std::string& name) { return std::ranges::count(newAssets, name) > 0; };
-    for (const auto& [name, obj] : m_RegisteredObj) {
-        if (bForce || isNew(name) || isNew(name + m_AssetVariantSuffix)) {
+    for (const auto& [name, obj] : m_RegisteredObj)
+        if (bForce || isNew(name) || isNew(name + m_AssetVariantSuffix))
             RefreshAssetObject(name, obj.Get());
-        }
-    }
 }
 
 bool cRemoteAssetData::RefreshAssetObject(const std::string& name, Component* obj) const {
@@ -153,21 +143,18 @@ bool cRemoteAssetData::RefreshAssetObject(const std::string& name, Component* ob
     const bool hasVariant = !m_AssetVariantSuffix.empty() && m_AssetManifest.contains(variantName);
     const auto entry = m_AssetManifest.find(hasVariant ? variantName : name);
     auto* asset = dynamic_cast<IRemoteAsset*>(obj);
-    if (!asset || entry == m_AssetManifest.end()) {
+    if (!asset || entry == m_AssetManifest.end())
         return false;
-    }
-    if (hasVariant) {
+    if (hasVariant)
         Log::Info("cRemoteAssetData: Using {} variant file {}", m_CRCName, variantName);
-    }
     asset->OverwriteFromJson(entry->second.assetData);
     return true;
 }
 
 void cRemoteAssetData::SetVariantSuffix(const std::string& suffix) {
     const std::string stored = suffix.empty() ? "" : "_" + suffix;
-    if (stored == m_AssetVariantSuffix) {
+    if (stored == m_AssetVariantSuffix)
         return;
-    }
     Log::Info("cRemoteAssetData: Switching to {} variant suffix {}", m_CRCName, suffix);
     m_AssetVariantSuffix = stored;
     Prefs::SetString(ASSET_VARIANT_SUFFIX_KEY, stored);

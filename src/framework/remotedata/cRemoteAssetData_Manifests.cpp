@@ -26,9 +26,8 @@ Bytes ManifestKey() {
 platform::Json ReadManifest(const std::string& path) {
     std::istringstream file(Files::Read(path).value_or(""));
     platform::Json manifest = ParseJson(StreamEncryption::CreateDecryptionStream(ManifestKey(), file).ReadToEnd());
-    if (!manifest.is_object()) {
+    if (!manifest.is_object())
         throw std::runtime_error(path + " does not hold a JSON object");
-    }
     return manifest;
 }
 
@@ -41,24 +40,20 @@ std::string TextOrEmpty(const platform::Json& value) {
 void cRemoteAssetData::LoadManifest() {
     const platform::Json base = ReadManifest(Assets::Path(BASE_MANIFEST));
     m_BaseAssetManifest.clear();
-    for (const auto& [name, crc] : base.items()) {
+    for (const auto& [name, crc] : base.items())
         m_BaseAssetManifest[name] = JsonText(crc);
-    }
-    if (!Files::Exists(m_AssetManifestFile)) {
+    if (!Files::Exists(m_AssetManifestFile))
         return;
-    }
     m_AssetManifest.clear();
     const platform::Json local = ReadManifest(m_AssetManifestFile);
-    for (const auto& [name, entry] : local.items()) {
+    for (const auto& [name, entry] : local.items())
         SetAsset(name, TextOrEmpty(JsonMember(entry, "assetData")), TextOrEmpty(JsonMember(entry, "crc")), false);
-    }
 }
 
 void cRemoteAssetData::SaveManifest() const {
     platform::Json manifest = platform::Json::object();
-    for (const auto& [name, entry] : m_AssetManifest) {
+    for (const auto& [name, entry] : m_AssetManifest)
         manifest[name] = {{"assetData", entry.assetData}, {"crc", entry.crc}};
-    }
     try {
         std::ostringstream file;
         auto stream = StreamEncryption::CreateEncryptionStream(ManifestKey(), file);
@@ -71,9 +66,8 @@ void cRemoteAssetData::SaveManifest() const {
 }
 
 std::string cRemoteAssetData::GetAssetCRCValue(const std::string& name) const {
-    if (const auto downloaded = m_AssetManifest.find(name); downloaded != m_AssetManifest.end()) {
+    if (const auto downloaded = m_AssetManifest.find(name); downloaded != m_AssetManifest.end())
         return downloaded->second.crc;
-    }
     const auto builtIn = m_BaseAssetManifest.find(name);
     return builtIn != m_BaseAssetManifest.end() ? builtIn->second : "";
 }
@@ -81,9 +75,8 @@ std::string cRemoteAssetData::GetAssetCRCValue(const std::string& name) const {
 void cRemoteAssetData::SetAsset(const std::string& name, const std::string& assetData, const std::string& crc,
                                 bool bSave) {
     m_AssetManifest[name] = {assetData, crc};
-    if (bSave) {
+    if (bSave)
         SaveManifest();
-    }
 }
 
 } // namespace Vantor::RemoteData

@@ -34,11 +34,10 @@ void cRemoteConfigClient::OnStart() {
         return;
     }
     RemoteConfig::Get().RepairDependencies(this, [this](RemoteConfig::eOutcome) {
-        if (CheckDependencies()) {
+        if (CheckDependencies())
             FetchData();
-        } else {
+        else
             Log::Error("Could not resolve all {} dependencies: {}", RemoteConfig::NAME, EnumName(m_DependencyStatus));
-        }
     });
 }
 
@@ -72,9 +71,8 @@ void cRemoteConfigClient::FetchComplete(RemoteConfig::eOutcome fetchTask) {
     if (info.m_Status == RemoteConfig::eFetchStatus::PENDING) {
         Report("the latest fetch is still pending");
     } else if (info.m_Status == RemoteConfig::eFetchStatus::SUCCESS) {
-        if (RemoteConfig::Get().ActivateFetched()) {
+        if (RemoteConfig::Get().ActivateFetched())
             CopyToUserProperties();
-        }
     } else if (info.m_FailureReason == RemoteConfig::eFailureReason::THROTTLED) {
         Report("fetching is throttled until " + Clock::ToLocal(info.m_ThrottledUntil).ToString());
     } else {
@@ -85,9 +83,8 @@ void cRemoteConfigClient::FetchComplete(RemoteConfig::eOutcome fetchTask) {
 void cRemoteConfigClient::CopyToUserProperties() {
     for (const std::string& key : RemoteConfig::Get().GetKeys()) {
         const std::optional<std::int64_t> number = ParseLong(ValueOf(key));
-        if (!number) {
+        if (!number)
             return;
-        }
         RemoteConfig::Get().m_UserProperties[key] = std::to_string(*number);
     }
 }

@@ -25,9 +25,8 @@ constexpr std::size_t MAX_LENGTH_BYTES = 5;
 std::string WithLengthPrefix(const std::string& text) {
     std::string file;
     std::size_t length = text.size();
-    for (; length > LENGTH_MASK; length >>= LENGTH_BITS) {
+    for (; length > LENGTH_MASK; length >>= LENGTH_BITS)
         file += static_cast<char>((length & LENGTH_MASK) | MORE_FOLLOWS);
-    }
     return file + static_cast<char>(length) + text;
 }
 
@@ -37,9 +36,8 @@ std::string WithoutLengthPrefix(const std::string& file) {
         const auto byte = static_cast<std::uint8_t>(file[i]);
         length |= std::uint64_t{byte & LENGTH_MASK} << (LENGTH_BITS * i);
         if ((byte & MORE_FOLLOWS) == 0) {
-            if (length > file.size() - (i + 1)) {
+            if (length > file.size() - (i + 1))
                 break;
-            }
             return file.substr(i + 1, length);
         }
     }
@@ -55,16 +53,14 @@ std::string ChecksumKey(const std::string& crcName) {
 void cRemoteData::Init() {
     m_HaveProcessedData = false;
     m_CRCFileExtension = m_FileType == eFileType::JSON ? ".json" : ".xml";
-    if (m_FileType == eFileType::XML && !m_DownloadedXml) {
+    if (m_FileType == eFileType::XML && !m_DownloadedXml)
         m_DownloadedXml.emplace();
-    }
     LoadSavedFile();
 }
 
 bool cRemoteData::RequestDownload(const std::string& expectedCRC) {
-    if (IsDownloading()) {
+    if (IsDownloading())
         return false;
-    }
     if (expectedCRC == GetSavedCRCValue()) {
         DataHasNotChanged();
         return false;
@@ -77,15 +73,13 @@ bool cRemoteData::RequestDownload(const std::string& expectedCRC) {
 Routine cRemoteData::Download() {
     m_DownloadStatus = eDownloadStatus::DOWNLOADING;
     const HttpRequest request(cRemoteDataManager::m_Instance->MakeRequestAddress(GetDownloadPath()));
-    while (!request.IsDone()) {
+    while (!request.IsDone())
         co_await NextFrame{};
-    }
     const std::string& text = request.GetResponse().m_Body;
-    if (request.Succeeded() && ComputeChecksumText(text) == m_ExpectedCRCValue) {
+    if (request.Succeeded() && ComputeChecksumText(text) == m_ExpectedCRCValue)
         Apply(text);
-    } else {
+    else
         RemoteDataFailed();
-    }
 }
 
 void cRemoteData::Apply(const std::string& text) {
@@ -93,9 +87,8 @@ void cRemoteData::Apply(const std::string& text) {
         SetData(text);
         const bool saved = SaveAsFile();
         DataHasChanged();
-        if (saved) {
+        if (saved)
             SetCRCValue(m_ExpectedCRCValue);
-        }
     } catch (const std::exception&) {
         // The checksum was not stored, so the next poll tries again.
         m_DownloadStatus = eDownloadStatus::IDLE;
@@ -129,25 +122,22 @@ std::string cRemoteData::ComputeChecksumText(std::string_view text) {
 }
 
 void cRemoteData::SetData(const std::string& text) {
-    if (m_FileType == eFileType::JSON) {
+    if (m_FileType == eFileType::JSON)
         m_DownloadedJson = text;
-    } else {
+    else
         (m_DownloadedXml ? *m_DownloadedXml : m_DownloadedXml.emplace()).Load(text);
-    }
 }
 
 void cRemoteData::LoadSavedFile() {
-    if (!KeepsSavedCopy()) {
+    if (!KeepsSavedCopy())
         return;
-    }
     if (!Files::Exists(GetFileName())) {
         SetCRCValue("");
         return;
     }
     try {
-        if (const std::string text = WithoutLengthPrefix(Files::Read(GetFileName()).value_or("")); !text.empty()) {
+        if (const std::string text = WithoutLengthPrefix(Files::Read(GetFileName()).value_or("")); !text.empty())
             SetData(text);
-        }
     } catch (const std::runtime_error&) {
         Log::Error("Error trying to load saved downloaded file");
         SetCRCValue("");
@@ -155,15 +145,13 @@ void cRemoteData::LoadSavedFile() {
 }
 
 bool cRemoteData::SaveAsFile() const {
-    if (!KeepsSavedCopy()) {
+    if (!KeepsSavedCopy())
         return true;
-    }
     try {
-        if (m_FileType == eFileType::JSON) {
+        if (m_FileType == eFileType::JSON)
             Files::Write(GetFileName(), WithLengthPrefix(m_DownloadedJson));
-        } else {
+        else
             Files::Write(GetFileName(), m_DownloadedXml ? WithLengthPrefix(m_DownloadedXml->ToText()) : "");
-        }
         return true;
     } catch (const std::system_error&) {
         Log::Error("Error trying to save downloaded file");
@@ -186,9 +174,8 @@ void cRemoteData::SetCRCValue(const std::string& value) {
 
 platform::Json cRemoteData::ParseJsonString() const {
     platform::Json object = ParseJson(m_FileType == eFileType::JSON ? m_DownloadedJson : "");
-    if (!object.is_object()) {
+    if (!object.is_object())
         return nullptr;
-    }
     return object;
 }
 

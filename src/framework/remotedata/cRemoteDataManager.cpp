@@ -25,16 +25,13 @@ void cRemoteDataManager::OnCreate() {
 }
 
 void cRemoteDataManager::OnStart() {
-    if (m_AutomaticallyAddConfigAtRunTime) {
+    if (m_AutomaticallyAddConfigAtRunTime)
         AddConfigSet();
-    }
-    if (m_AutomaticallyAddVQMessageAtRunTime) {
+    if (m_AutomaticallyAddVQMessageAtRunTime)
         AddMessageSet();
-    }
     SetupKminVminParams();
-    for (const Ref<cRemoteData>& set : GetObject().GetAll<cRemoteData>()) {
+    for (const Ref<cRemoteData>& set : GetObject().GetAll<cRemoteData>())
         RegisterSet(*set);
-    }
     InitialiseRemoteDataComponents();
     StartPoll();
 }
@@ -63,17 +60,15 @@ void cRemoteDataManager::RegisterSet(cRemoteData& set) {
 }
 
 void cRemoteDataManager::InitialiseRemoteDataComponents() {
-    for (const Ref<cRemoteData>& set : m_RemoteDataSources) {
+    for (const Ref<cRemoteData>& set : m_RemoteDataSources)
         set->Init();
-    }
 }
 
 void cRemoteDataManager::RegisterComponent(Component* owner, const Callback& callback, const std::string& crcName) {
     OnRemoteDataProcessed.Add(owner, callback);
     const Ref<cRemoteData> set = m_Instance ? m_Instance->GetRemoteDataSetWithName(crcName) : nullptr;
-    if (set && set->m_HaveProcessedData) {
+    if (set && set->m_HaveProcessedData)
         callback(*set, crcName);
-    }
 }
 
 void cRemoteDataManager::UnregisterComponent(Component* owner) {
@@ -107,9 +102,8 @@ std::string cRemoteDataManager::GetComponentPathFBStories() const {
 }
 
 std::string cRemoteDataManager::MakeRequestAddress(const std::string& path) {
-    if (!m_AddRandomSeedToAvoidCache) {
+    if (!m_AddRandomSeedToAvoidCache)
         return path;
-    }
     return path + "?rnd=" + std::to_string(m_CacheSeeds.Range(LOWEST_CACHE_SEED, CACHE_SEED_LIMIT));
 }
 

@@ -29,43 +29,36 @@ constexpr std::array<std::pair<const char*, const char*>, 3> VERSION_VALUES = {{
 
 /// Nothing unless the value is an array of texts.
 std::optional<Roots> AsRoots(const platform::Json& value) {
-    if (!value.is_array() || !std::ranges::all_of(value, &platform::Json::is_string)) {
+    if (!value.is_array() || !std::ranges::all_of(value, &platform::Json::is_string))
         return std::nullopt;
-    }
     return value.get<Roots>();
 }
 
 } // namespace
 
 void cRemoteDataManager::LoadRoots() {
-    if (!Settings::Get().m_ContentRoots.empty()) {
+    if (!Settings::Get().m_ContentRoots.empty())
         m_InitialDownloadRoots = Settings::Get().m_ContentRoots;
-    }
     // Otherwise a host that has been taken out of the settings would go on being asked.
     const std::string origin = WriteJson(m_InitialDownloadRoots);
-    if (Prefs::GetString(ROOTS_ORIGIN_KEY, origin) != origin) {
+    if (Prefs::GetString(ROOTS_ORIGIN_KEY, origin) != origin)
         Prefs::Delete(m_PrefKey_CRC);
-    }
     Prefs::SetString(ROOTS_ORIGIN_KEY, origin);
 
     m_DownloadRoots = AsRoots(ParseJson(Prefs::GetString(m_PrefKey_CRC))).value_or(Roots());
-    if (m_DownloadRoots.empty()) {
+    if (m_DownloadRoots.empty())
         m_DownloadRoots = m_InitialDownloadRoots;
-    }
 }
 
 bool cRemoteDataManager::SetDownloadRoot(const Roots& roots) {
-    if (roots.empty()) {
+    if (roots.empty())
         return false;
-    }
     m_DownloadRoots = roots;
-    if (m_CurrentDownloadRoot >= m_DownloadRoots.size()) {
+    if (m_CurrentDownloadRoot >= m_DownloadRoots.size())
         m_CurrentDownloadRoot = 0;
-    }
     const std::string text = WriteJson(m_DownloadRoots);
-    if (Prefs::GetString(m_PrefKey_CRC) == text) {
+    if (Prefs::GetString(m_PrefKey_CRC) == text)
         return false;
-    }
     Prefs::SetString(m_PrefKey_CRC, text);
     return true;
 }
@@ -76,18 +69,16 @@ void cRemoteDataManager::AddConfigSet() {
 }
 
 void cRemoteDataManager::ProcessConfigJson(cRemoteData& remoteData, const std::string& crcName) {
-    if (crcName != m_ConfigCRCName) {
+    if (crcName != m_ConfigCRCName)
         return;
-    }
     const platform::Json document = remoteData.ParseJsonString();
     const platform::Json& config = JsonMember(document, "config");
     if (config.is_object() && SetDownloadRoot(ReadRoots(config))) {
         StopCRCDownload();
         SetDownloadState(eState::STATE_DOWNLOAD_CRC_REQUEST);
     }
-    if (const platform::Json& misc = JsonMember(config.is_object() ? config : document, "misc"); misc.is_object()) {
+    if (const platform::Json& misc = JsonMember(config.is_object() ? config : document, "misc"); misc.is_object())
         ParseConfigJson(misc);
-    }
 }
 
 Roots cRemoteDataManager::ReadRoots(const platform::Json& config) const {
@@ -97,9 +88,8 @@ Roots cRemoteDataManager::ReadRoots(const platform::Json& config) const {
     }
     const platform::Json& urls = JsonMember(config, "urls");
     const platform::Json& root = JsonMember(urls, "root");
-    if (root.is_string()) {
+    if (root.is_string())
         return {JsonText(root)};
-    }
     const bool wellTyped = root.is_null() && (urls.is_null() || urls.is_object());
     return wellTyped ? m_InitialDownloadRoots : Roots();
 }
@@ -122,9 +112,8 @@ bool cRemoteDataManager::StoreVersionValues(const platform::Json& misc) {
 
 void cRemoteDataManager::ProcessKMinVMin() {
     const Ref<VantApp> app = VantApp::m_Instance;
-    if (!app || app->m_P4Version == 0) {
+    if (!app || app->m_P4Version == 0)
         return;
-    }
     const auto isOlderThan = [&app](const char* key) {
         const int version = Prefs::GetInt(key);
         return version != 0 && app->m_P4Version < version;
@@ -138,9 +127,8 @@ void cRemoteDataManager::ProcessKMinVMin() {
 }
 
 void cRemoteDataManager::SetupKminVminParams() {
-    for (const auto& [name, key] : VERSION_VALUES) {
+    for (const auto& [name, key] : VERSION_VALUES)
         ReadOrCreateInt(key, 0);
-    }
 }
 
 void cRemoteDataManager::SetConfigParameter_V(int value) {

@@ -38,13 +38,11 @@ void cRemoteDataManager::AddMessageSet() {
 void cRemoteDataManager::ProcessVQMessgeJson(cRemoteData& remoteData, const std::string& crcName) {
     const platform::XmlNode node =
         crcName == m_VQMessageCRCName ? remoteData.GetNodeFromXML("MoreGames[1]/GameNotification") : nullptr;
-    if (!node) {
+    if (!node)
         return;
-    }
     const int id = remoteData.GetIntFromXmlAttribute("ID", node, 0);
-    if (Prefs::Has(m_vq_message_id_key) && Prefs::GetInt(m_vq_message_id_key) >= id) {
+    if (Prefs::Has(m_vq_message_id_key) && Prefs::GetInt(m_vq_message_id_key) >= id)
         return;
-    }
     const std::string title = remoteData.GetStringFromXmlAttribute("Title", node, "");
     const std::string message = remoteData.GetStringFromXmlAttribute("Message", node, "");
     Prefs::SetInt(m_vq_message_id_key, id);

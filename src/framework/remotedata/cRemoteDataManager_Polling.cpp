@@ -21,23 +21,19 @@ void cRemoteDataManager::OnUpdate() {
     if (m_NextRunTimeInSeconds >= 1) {
         m_Timer += Time::Delta();
         const bool idle = m_State == eState::STATE_NONE || m_State == eState::STATE_DOWNLOADED_CRC;
-        if (idle && m_Timer >= static_cast<float>(m_NextRunTimeInSeconds)) {
+        if (idle && m_Timer >= static_cast<float>(m_NextRunTimeInSeconds))
             StartPoll();
-        }
     }
-    if (m_State == eState::STATE_DOWNLOAD_CRC_REQUEST) {
+    if (m_State == eState::STATE_DOWNLOAD_CRC_REQUEST)
         StartCRCDownload();
-    }
 }
 
 void cRemoteDataManager::OnPause(bool paused) {
-    if (paused) {
+    if (paused)
         return;
-    }
     ProcessKMinVMin();
-    if (m_ReRunOnAppResume) {
+    if (m_ReRunOnAppResume)
         ForceDownload();
-    }
 }
 
 void cRemoteDataManager::ForceDownload() {
@@ -71,9 +67,8 @@ void cRemoteDataManager::StopCRCDownload() {
 Routine cRemoteDataManager::Poll() {
     ++m_CRCAttempts;
     const HttpRequest request(MakeRequestAddress(GetCRCPath()));
-    while (!request.IsDone()) {
+    while (!request.IsDone())
         co_await NextFrame{};
-    }
     const platform::Json list = ParseJson(request.GetResponse().m_Body);
     if (!request.Succeeded() || !list.is_object()) {
         FailAttempt(!request.Succeeded());
@@ -82,15 +77,12 @@ Routine cRemoteDataManager::Poll() {
     SetDownloadState(eState::STATE_DOWNLOADED_CRC);
 
     bool complete = true;
-    if (const platform::Json& crcs = JsonMember(list, "crcs"); crcs.is_object()) {
+    if (const platform::Json& crcs = JsonMember(list, "crcs"); crcs.is_object())
         co_await UpdateSets(crcs, complete);
-    }
-    if (!complete) {
+    if (!complete)
         co_return;
-    }
-    if (!m_AutomaticallyAddConfigAtRunTime && StoreVersionValues(JsonMember(list, "misc"))) {
+    if (!m_AutomaticallyAddConfigAtRunTime && StoreVersionValues(JsonMember(list, "misc")))
         ProcessKMinVMin();
-    }
     m_FailureCount = 0;
     m_CurrentDownloadRoot = 0;
 }
@@ -98,29 +90,24 @@ Routine cRemoteDataManager::Poll() {
 Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, bool& complete) {
     // The configuration goes first, since it may move the roots.
     std::vector<std::string> names;
-    if (crcs.contains(m_ConfigCRCName)) {
+    if (crcs.contains(m_ConfigCRCName))
         names.emplace_back(m_ConfigCRCName);
-    }
-    for (const auto& entry : crcs.items()) {
+    for (const auto& entry : crcs.items())
         names.push_back(entry.key());
-    }
 
     complete = false;
     bool configDownloaded = false;
     for (const std::string& name : names) {
         const Ref<cRemoteData> set = GetRemoteDataSetWithName(name);
-        if (!set || (name == m_ConfigCRCName && configDownloaded)) {
+        if (!set || (name == m_ConfigCRCName && configDownloaded))
             continue;
-        }
-        if (!JsonMember(crcs, name).is_number_integer()) {
+        if (!JsonMember(crcs, name).is_number_integer())
             co_return;
-        }
         // A poll that was cut short may have left a download running.
         co_await WaitForDownloads();
         const bool started = set->RequestDownload(JsonText(JsonMember(crcs, name)));
-        if (!m_CurrentPollRoutine) {
+        if (!m_CurrentPollRoutine)
             co_return; // An unchanged set is announced at once, and that has moved the roots.
-        }
         co_await WaitForDownloads();
         if (started && name == m_ConfigCRCName) {
             configDownloaded = true;
@@ -132,17 +119,15 @@ Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, bool& complet
 
 Routine cRemoteDataManager::WaitForDownloads() {
     const auto downloading = [](const Ref<cRemoteData>& set) { return set && set->IsDownloading(); };
-    while (std::ranges::any_of(m_RemoteDataSources, downloading)) {
+    while (std::ranges::any_of(m_RemoteDataSources, downloading))
         co_await NextFrame{};
-    }
 }
 
 void cRemoteDataManager::FailAttempt(bool checkVersionWhenGivingUp) {
     const bool retry = m_FailureCount < m_FailureMaxLimit;
     SetDownloadState(retry ? eState::STATE_DOWNLOAD_CRC_REQUEST : eState::STATE_NONE);
-    if (!retry && checkVersionWhenGivingUp) {
+    if (!retry && checkVersionWhenGivingUp)
         ProcessKMinVMin();
-    }
     if (++m_CurrentDownloadRoot >= m_DownloadRoots.size()) {
         m_CurrentDownloadRoot = 0;
         ++m_FailureCount;

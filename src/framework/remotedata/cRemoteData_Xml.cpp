@@ -25,11 +25,10 @@ void List(const std::string& text) {
 
 template <class Value>
 std::string Listed(const Value& value) {
-    if constexpr (std::is_same_v<Value, bool>) {
+    if constexpr (std::is_same_v<Value, bool>)
         return value ? "True" : "False";
-    } else {
+    else
         return fmt::format("{}", value);
-    }
 }
 
 std::string AsIs(const std::string& text) {
@@ -51,9 +50,8 @@ bool BoolOrFalse(const std::string& text) {
 } // namespace
 
 XmlNode cRemoteData::GetBaseNode(XmlNode passedNode) const {
-    if (m_FileType != eFileType::XML) {
+    if (m_FileType != eFileType::XML)
         return {};
-    }
     return passedNode || !m_DownloadedXml ? passedNode : m_DownloadedXml->Root();
 }
 
@@ -65,9 +63,8 @@ template <class Value, class Parser>
 Value cRemoteData::ReadElement(const std::string& nodeName, XmlNode passedNode, const Value& defaultValue,
                                const char* label, Parser parse) const {
     List("Default: " + Listed(defaultValue) + label);
-    if (!GetBaseNode(passedNode)) {
+    if (!GetBaseNode(passedNode))
         return defaultValue;
-    }
     const XmlNode node = GetNodeFromXML(nodeName, passedNode);
     Value value = node ? parse(node.InnerText()) : defaultValue;
     List((node ? " " + Listed(value) : "") + "\t- " + nodeName + "\n");
@@ -118,8 +115,9 @@ void cRemoteData::GetTweakableData() {
         return;
     }
     const char* workspace = std::getenv("WORKSPACE");
-    const std::string path = workspace ? std::string(workspace) + "/TweakableValues.txt"
-                                       : std::filesystem::weakly_canonical(Assets::Path("../../TweakableValues.txt")).string();
+    const std::string path =
+        workspace ? std::string(workspace) + "/TweakableValues.txt"
+                  : std::filesystem::weakly_canonical(Assets::Path("../../TweakableValues.txt")).string();
     Files::Write(path, *listing);
     listing->clear();
     Log::Info("Saved Tweakable Data - {}", path);

@@ -12,18 +12,16 @@ constexpr int BITS_PER_BYTE = 8;
 Crc32::Crc32() {
     for (std::uint32_t n = 0; n < table.size(); ++n) {
         std::uint32_t remainder = n;
-        for (int bit = 0; bit < BITS_PER_BYTE; ++bit) {
+        for (int bit = 0; bit < BITS_PER_BYTE; ++bit)
             remainder = (remainder & 1U) != 0 ? (remainder >> 1U) ^ POLYNOMIAL : remainder >> 1U;
-        }
         table[n] = remainder;
     }
 }
 
 std::uint32_t Crc32::ComputeChecksum(platform::ByteView bytes) const {
     std::uint32_t crc = ALL_BITS;
-    for (const std::uint8_t byte : bytes) {
+    for (const std::uint8_t byte : bytes)
         crc = table[static_cast<std::uint8_t>(crc ^ byte)] ^ (crc >> BITS_PER_BYTE);
-    }
     return crc ^ ALL_BITS;
 }
 

@@ -11,17 +11,14 @@ bool StartsCharacter(char byte) {
 } // namespace
 
 void ExtensionMethods::Clear(std::string* builder) {
-    if (builder != nullptr) {
+    if (builder != nullptr)
         builder->clear();
-    }
 }
 
 std::string_view ExtensionMethods::Truncate(std::string_view value, int maxLen) {
     int characters = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (StartsCharacter(value[i]) && characters++ >= maxLen) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+        if (StartsCharacter(value[i]) && characters++ >= maxLen)
             return value.substr(0, i);
-        }
-    }
     return value;
 }

@@ -24,24 +24,20 @@ constexpr std::array<std::string_view, 5> FORMS = {
 };
 
 std::optional<std::string> DigitsOf(std::string_view text, std::string_view form) {
-    if (text.size() != form.size()) {
+    if (text.size() != form.size())
         return std::nullopt;
-    }
     std::string digits;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (form[i] == '#' && std::isxdigit(static_cast<unsigned char>(text[i])) != 0) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (form[i] == '#' && std::isxdigit(static_cast<unsigned char>(text[i])) != 0)
             digits += text[i];
-        } else if (form[i] == '#' || form[i] != text[i]) {
+        else if (form[i] == '#' || form[i] != text[i])
             return std::nullopt;
-        }
-    }
     return digits;
 }
 
 std::string Hyphenate(std::string digits) {
-    for (std::size_t at = HYPHENATED.find('-'); at != std::string_view::npos; at = HYPHENATED.find('-', at + 1)) {
+    for (std::size_t at = HYPHENATED.find('-'); at != std::string_view::npos; at = HYPHENATED.find('-', at + 1))
         digits.insert(at, 1, '-');
-    }
     return digits;
 }
 
@@ -49,11 +45,9 @@ std::string Hyphenate(std::string digits) {
 
 std::optional<std::string> Parse(std::string_view text) {
     const std::string lower = ToLower(Trim(text));
-    for (const std::string_view form : FORMS) {
-        if (const std::optional<std::string> digits = DigitsOf(lower, form)) {
+    for (const std::string_view form : FORMS)
+        if (const std::optional<std::string> digits = DigitsOf(lower, form))
             return Hyphenate(*digits);
-        }
-    }
     return std::nullopt;
 }
 

@@ -8,9 +8,8 @@ namespace Vantor {
 
 /// An integer preference, which is first written with `initial` if it is missing.
 inline int ReadOrCreateInt(std::string_view key, int initial) {
-    if (!engine::Prefs::Has(key)) {
+    if (!engine::Prefs::Has(key))
         engine::Prefs::SetInt(key, initial);
-    }
     return engine::Prefs::GetInt(key, initial);
 }
 

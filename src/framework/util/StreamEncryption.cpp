@@ -20,9 +20,8 @@ void StreamEncryption::EncryptionStream::Write(std::string_view payload) {
 }
 
 void StreamEncryption::EncryptionStream::Close() {
-    if (std::ostream* output = std::exchange(m_Output, nullptr)) {
+    if (std::ostream* output = std::exchange(m_Output, nullptr))
         *output << AsText(m_Cipher.Encrypt(AsBytes(m_Payload)));
-    }
 }
 
 StreamEncryption::DecryptionStream::DecryptionStream(AesCipher cipher, std::istream& input)
@@ -42,9 +41,8 @@ StreamEncryption::EncryptionStream StreamEncryption::CreateEncryptionStream(Byte
 
 StreamEncryption::DecryptionStream StreamEncryption::CreateDecryptionStream(ByteView key, std::istream& inputStream) {
     std::string vector(ivSize, '\0');
-    if (!inputStream.read(vector.data(), ivSize)) {
+    if (!inputStream.read(vector.data(), ivSize))
         throw CipherError("Failed to read IV from stream.");
-    }
     return {AesCipher(key, AsBytes(vector)), inputStream};
 }
 

@@ -4,15 +4,13 @@ namespace Vantor {
 
 cRandomNumberGenerator::cRandomNumberGenerator(std::int32_t seed) {
     mt[0] = static_cast<std::uint32_t>(seed);
-    for (std::uint32_t i = 1; i < N; ++i) {
+    for (std::uint32_t i = 1; i < N; ++i)
         mt[i] = INIT_F * (mt[i - 1] ^ (mt[i - 1] >> INIT_SHIFT)) + i;
-    }
 }
 
 std::uint32_t cRandomNumberGenerator::Random() {
-    if (mti >= N) {
+    if (mti >= N)
         Twist();
-    }
     std::uint32_t y = mt[mti++];
     y ^= (y >> TEMPER_SHIFT_U) & TEMPER_MASK_D;
     y ^= (y << TEMPER_SHIFT_S) & TEMPER_MASK_B;

@@ -18,9 +18,8 @@ void cFreeGemsManager::OnCreate() {
 }
 
 void cFreeGemsManager::OnStart() {
-    if (cSaveDataComponent_Player::Record().m_nFreeGemsThreshold == THRESHOLD_NOT_SET) {
+    if (cSaveDataComponent_Player::Record().m_nFreeGemsThreshold == THRESHOLD_NOT_SET)
         cSaveDataComponent_Player::Record().m_nFreeGemsThreshold = m_FirstThreshold;
-    }
 }
 
 bool cFreeGemsManager::CanShowFreeGems() const {
@@ -31,11 +30,10 @@ bool cFreeGemsManager::CanShowFreeGems() const {
 
 void cFreeGemsManager::CalculateThreshold(bool bVideoWatched) {
     int& threshold = cSaveDataComponent_Player::Record().m_nFreeGemsThreshold;
-    if (bVideoWatched) {
+    if (bVideoWatched)
         threshold = threshold == m_FirstThreshold ? m_WatchedOneVideoThreshold : m_ContinuingThreshold;
-    } else {
+    else
         threshold = m_FirstThreshold;
-    }
 }
 
 void cFreeGemsManager::LeavePopup() {

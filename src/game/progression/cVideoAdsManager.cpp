@@ -42,9 +42,8 @@ void cVideoAdsManager::OnCreate() {
 }
 
 void cVideoAdsManager::AttemptToWatchVideo(eAdType type, cGameManager::eState onSuccessState, ePage controllingPage) {
-    if (IsBusy()) {
+    if (IsBusy())
         return;
-    }
     m_CurrentAdType = type;
     m_OnSuccessState = onSuccessState;
     m_ControllingPage = controllingPage;
@@ -55,15 +54,13 @@ void cVideoAdsManager::AttemptToWatchVideo(eAdType type, cGameManager::eState on
         return;
     }
     Hub()->m_UIManager->ShowPage(ePage::VIDEO_LOADING);
-    if (controllingPage != ePage::NOT_SET) {
+    if (controllingPage != ePage::NOT_SET)
         Hub()->m_UIManager->HidePage(controllingPage);
-    }
 }
 
 void cVideoAdsManager::OnUpdate() {
-    if (!m_ViewAttempted || AdFrameworkManager::m_Instance->IsActive()) {
+    if (!m_ViewAttempted || AdFrameworkManager::m_Instance->IsActive())
         return;
-    }
     // First, so that a reward can never be given twice, whatever goes wrong below.
     m_ViewAttempted = false;
     SetEnabled(false);
@@ -76,9 +73,8 @@ void cVideoAdsManager::OnUpdate() {
     }
     GiveReward(amount);
     Hub()->m_AnalyticsManager()->LogVideoWatched(GetLocation(m_CurrentAdType));
-    if (m_OnSuccessState != cGameManager::eState::NONE) {
+    if (m_OnSuccessState != cGameManager::eState::NONE)
         Hub()->m_GameManager->StartState(m_OnSuccessState);
-    }
 }
 
 void cVideoAdsManager::ReportUnavailable() {
@@ -87,23 +83,20 @@ void cVideoAdsManager::ReportUnavailable() {
         VantApp::NATIVE_MESSAGE_STANDARD, Localisation::Get("UI/Video/UnavailableTitle"),
         Localisation::Get("UI/Video/UnavailableDescription"), Localisation::Get("UI/General/OKButton"));
     const cUIManager& ui = *Hub()->m_UIManager;
-    if (ui.IsPageActive(ePage::LOCKER_SCREEN)) {
+    if (ui.IsPageActive(ePage::LOCKER_SCREEN))
         Hub()->m_LockerManager->UnableToLoadAdVideo();
-    } else if (ui.IsPageActive(ePage::FREE_GIFT_SCREEN)) {
+    else if (ui.IsPageActive(ePage::FREE_GIFT_SCREEN))
         ui.TryGetPage(ePage::FREE_GIFT_SCREEN)->SetButtonsInteractable(true);
-    }
 }
 
 void cVideoAdsManager::ReportNotComplete() {
     Hub()->m_AnalyticsManager()->LogVideoNotComplete(GetLocation(m_CurrentAdType));
-    if (m_ControllingPage != ePage::NOT_SET) {
+    if (m_ControllingPage != ePage::NOT_SET)
         Hub()->m_UIManager->ShowPage(m_ControllingPage);
-    }
-    if (m_CurrentAdType == eAdType::DOUBLE_REWARD) {
+    if (m_CurrentAdType == eAdType::DOUBLE_REWARD)
         Hub()->m_FreeGiftManager->m_FreeGiftScreen->AdvertSeen(false);
-    } else if (m_CurrentAdType == eAdType::LOCKERS) {
+    else if (m_CurrentAdType == eAdType::LOCKERS)
         Hub()->m_LockerManager->AdvertSeen(false);
-    }
 }
 
 void cVideoAdsManager::GiveReward(int amount) {
@@ -135,9 +128,8 @@ bool cVideoAdsManager::IsBusy() const {
 }
 
 void cVideoAdsManager::AdvertsHaveAudio(bool hasAudio) {
-    if (hasAudio) {
+    if (hasAudio)
         Hub()->m_UIManager->HidePage(ePage::VIDEO_LOADING);
-    }
 }
 
 std::string cVideoAdsManager::GetLocation(eAdType type) {

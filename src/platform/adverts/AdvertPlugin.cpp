@@ -41,8 +41,11 @@ void _AdFramework_kill() {
     HouseAdverts::Get().Stop();
 }
 
-void _AdFramework_setRewardCallbacks(const char* callbackClass, const char* callbackRewardQueuedFunction, const char* callbackRewardFunction, const char*, const char*, const char* callbackAdHasAudioFunction, const char*) {
-    HouseAdverts::Get().SetCallbacks({Text(callbackClass), Text(callbackRewardQueuedFunction), Text(callbackRewardFunction), Text(callbackAdHasAudioFunction)});
+void _AdFramework_setRewardCallbacks(const char* callbackClass, const char* callbackRewardQueuedFunction,
+                                     const char* callbackRewardFunction, const char*, const char*,
+                                     const char* callbackAdHasAudioFunction, const char*) {
+    HouseAdverts::Get().SetCallbacks({Text(callbackClass), Text(callbackRewardQueuedFunction),
+                                      Text(callbackRewardFunction), Text(callbackAdHasAudioFunction)});
 }
 
 void _AdFramework_setNewData(const char* strData) {

@@ -15,7 +15,10 @@ void _AdFramework_preInit(const char* gameObjectName);
 void _AdFramework_init(const char* gameObjectName, const char* json, const char* uuid);
 void _AdFramework_drainMessageQueue();
 void _AdFramework_kill();
-void _AdFramework_setRewardCallbacks(const char* callbackClass, const char* callbackRewardQueuedFunction, const char* callbackRewardFunction, const char* callbackRewardOfferWallFunction, const char* callbackReservedFunction, const char* callbackAdHasAudioFunction, const char* callbackBannerAdShowingFunction);
+void _AdFramework_setRewardCallbacks(const char* callbackClass, const char* callbackRewardQueuedFunction,
+                                     const char* callbackRewardFunction, const char* callbackRewardOfferWallFunction,
+                                     const char* callbackReservedFunction, const char* callbackAdHasAudioFunction,
+                                     const char* callbackBannerAdShowingFunction);
 void _AdFramework_setNewData(const char* strData);
 void _AdFramework_showNetworkStatus();
 void _AdFramework_setListenToReachability(std::int32_t bListen);

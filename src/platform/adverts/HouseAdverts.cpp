@@ -17,8 +17,8 @@ namespace {
 constexpr int ERROR_CLOSED_EARLY = 1;
 
 std::map<std::string, int> BuiltInRewards() {
-    return {{"FreeGems", 5}, {"ContinueCrash", 1}, {"ContinueJump", 1},
-            {"ContinueLand", 1}, {"Lockers", 1}, {"FreeGift", 1}};
+    return {{"FreeGems", 5},     {"ContinueCrash", 1}, {"ContinueJump", 1},
+            {"ContinueLand", 1}, {"Lockers", 1},       {"FreeGift", 1}};
 }
 
 bool IsAdvertInFront() {
@@ -28,22 +28,19 @@ bool IsAdvertInFront() {
 } // namespace
 
 HouseAdverts::HouseAdverts() : m_Rewards(BuiltInRewards()) {
-    for (const auto& [location, reward] : m_Rewards) {
+    for (const auto& [location, reward] : m_Rewards)
         m_Locations += (m_Locations.empty() ? "" : ",") + location;
-    }
 }
 
 void HouseAdverts::Start(const std::string& initialConfiguration) {
     m_bStarted = true;
-    if (!m_bConfigured) {
+    if (!m_bConfigured)
         Configure(initialConfiguration);
-    }
 }
 
 void HouseAdverts::Stop() {
-    if (IsAdvertInFront()) {
+    if (IsAdvertInFront())
         DeviceOverlays::Get().Close(eOverlayButton::OVERLAY_CLOSE);
-    }
     m_bStarted = false;
     m_bRewardUndelivered = false;
     m_Messages.clear();
@@ -51,9 +48,8 @@ void HouseAdverts::Stop() {
 
 void HouseAdverts::Configure(const std::string& configuration) {
     const Json object = ParseJson(configuration);
-    if (!object.is_object()) {
+    if (!object.is_object())
         return;
-    }
     m_bConfigured = true;
     m_Rewards = BuiltInRewards();
     for (auto& [location, reward] : m_Rewards) {
@@ -73,12 +69,10 @@ const char* HouseAdverts::GetCurrency(const std::string& location) const {
 }
 
 const char* HouseAdverts::WhyNoVideo(const std::string& location) const {
-    if (!m_bStarted) {
+    if (!m_bStarted)
         return "Not started";
-    }
-    if (IsActive()) {
+    if (IsActive())
         return "An advert is showing";
-    }
     return GetReward(location) > 0 ? nullptr : "No video at this location";
 }
 
@@ -93,12 +87,10 @@ void HouseAdverts::ShowStatus() const {
 
 bool HouseAdverts::ShowVideo(const std::string& location, const std::string& currency) {
     const char* reason = WhyNoVideo(location);
-    if (m_bLogVideos) {
+    if (m_bLogVideos)
         Log::Info("Rewarded video at {}: {}", location, reason ? reason : "Started");
-    }
-    if (reason) {
+    if (reason)
         return false;
-    }
     m_Video = Video{currency, GetReward(location)};
     DeviceOverlays::Get().Show({.m_Kind = eOverlay::ADVERT, .m_OnClosed = [this](eOverlayButton) { EndVideo(); }});
     Queue(m_Callbacks.m_RewardQueued, currency);
@@ -107,9 +99,8 @@ bool HouseAdverts::ShowVideo(const std::string& location, const std::string& cur
 }
 
 void HouseAdverts::DrainMessages() {
-    for (const Message& message : std::exchange(m_Messages, {})) {
+    for (const Message& message : std::exchange(m_Messages, {}))
         Messages::Send(m_Callbacks.m_Object, message.method, message.argument);
-    }
     m_bRewardUndelivered = false;
 }
 
@@ -123,13 +114,11 @@ int HouseAdverts::GetSecondsSince(const std::string& event) const {
 }
 
 void HouseAdverts::OnFrame() {
-    if (!m_Video || !IsAdvertInFront()) {
+    if (!m_Video || !IsAdvertInFront())
         return;
-    }
     m_Video->secondsLeft -= Time::UnscaledDelta();
-    if (m_Video->secondsLeft <= 0) {
+    if (m_Video->secondsLeft <= 0)
         DeviceOverlays::Get().Close(eOverlayButton::OVERLAY_OK);
-    }
 }
 
 void HouseAdverts::EndVideo() {

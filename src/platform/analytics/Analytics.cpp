@@ -31,9 +31,8 @@ void DropOlderHalf(const std::string& path) {
 void Append(const std::string& line) {
     const std::string path = Application::DataPath(Analytics::FILE_NAME);
     try {
-        if (Files::Exists(path) && std::filesystem::file_size(path) + line.size() > Analytics::SIZE_LIMIT) {
+        if (Files::Exists(path) && std::filesystem::file_size(path) + line.size() > Analytics::SIZE_LIMIT)
             DropOlderHalf(path);
-        }
         std::ofstream file;
         file.exceptions(std::ios::failbit | std::ios::badbit);
         file.open(path, std::ios::app);
@@ -46,18 +45,16 @@ void Append(const std::string& line) {
 } // namespace
 
 void Analytics::Initialise(const std::string& build) {
-    if (std::exchange(m_bInitialised, true)) {
+    if (std::exchange(m_bInitialised, true))
         return;
-    }
     Log::Written().Add(this, &Analytics::ReportError);
     Record("session", {{"build", build}});
 }
 
 void Analytics::NewDesignEvent(const std::string& name, std::optional<float> value, const AnalyticsFields& fields) {
     Json details = {{"event", name}};
-    if (value) {
+    if (value)
         details["value"] = *value;
-    }
     Record("design", details, fields);
 }
 
@@ -72,9 +69,8 @@ void Analytics::NewBusinessEvent(const std::string& currency, int amount, const 
 void Analytics::NewProgressionEvent(eProgressionStatus status, const std::vector<std::string>& steps,
                                     std::optional<int> score, const AnalyticsFields& fields) {
     Json details = {{"status", LowerEnumName(status)}, {"steps", steps}};
-    if (score) {
+    if (score)
         details["score"] = *score;
-    }
     Record("progression", details, fields);
 }
 
@@ -98,14 +94,12 @@ std::string Analytics::GetRemoteConfigsValueAsString(const std::string& key, con
 void Analytics::OnFrame() {
     ++m_nFramesSampled;
     m_fSecondsSampled += Time::UnscaledDelta();
-    if (m_fSecondsSampled < FRAME_RATE_SAMPLE_SECONDS) {
+    if (m_fSecondsSampled < FRAME_RATE_SAMPLE_SECONDS)
         return;
-    }
     const float rate = static_cast<float>(std::exchange(m_nFramesSampled, 0)) / std::exchange(m_fSecondsSampled, 0.0f);
     const bool critical = rate < CRITICAL_FRAME_RATE;
-    if (critical ? m_bReportCriticalFrameRate : m_bReportAverageFrameRate) {
+    if (critical ? m_bReportCriticalFrameRate : m_bReportAverageFrameRate)
         Record("frameRate", {{"average", std::lround(rate)}, {"critical", critical}});
-    }
 }
 
 void Analytics::ReportError(Log::Level level, std::string_view line) {
@@ -116,14 +110,12 @@ void Analytics::ReportError(Log::Level level, std::string_view line) {
 }
 
 void Analytics::Record(const char* category, const Json& details, const AnalyticsFields& fields) const {
-    if (!m_bInitialised) {
+    if (!m_bInitialised)
         return;
-    }
     Json event = {{"time", Clock::UnixSeconds()}, {"category", category}};
     event.update(details);
-    for (const auto& [name, value] : fields) {
+    for (const auto& [name, value] : fields)
         event["fields"][name] = std::visit([](const auto& plain) { return Json(plain); }, value);
-    }
     Append(WriteJson(event) + '\n');
 }
 

@@ -12,12 +12,10 @@ namespace platform {
 
 AesCipher::AesCipher(ByteView key, ByteView vector)
     : m_Key(key.begin(), key.end()), m_Vector(vector.begin(), vector.end()) {
-    if (key.size() != KEY_SIZE) {
+    if (key.size() != KEY_SIZE)
         throw CipherError("An AES-256 key must be 32 bytes long");
-    }
-    if (vector.size() != BLOCK_SIZE) {
+    if (vector.size() != BLOCK_SIZE)
         throw CipherError("An AES initialisation vector must be 16 bytes long");
-    }
 }
 
 Bytes AesCipher::Encrypt(ByteView plain) const {
@@ -25,16 +23,14 @@ Bytes AesCipher::Encrypt(ByteView plain) const {
 }
 
 Bytes AesCipher::Decrypt(ByteView ciphertext) const {
-    if (ciphertext.empty() || ciphertext.size() % BLOCK_SIZE != 0) {
+    if (ciphertext.empty() || ciphertext.size() % BLOCK_SIZE != 0)
         throw CipherError("The ciphertext is not a whole number of blocks");
-    }
     return Transform(ciphertext, false);
 }
 
 Bytes AesCipher::Transform(ByteView input, bool encrypt) const {
-    if (input.size() > std::numeric_limits<int>::max() - BLOCK_SIZE) {
+    if (input.size() > std::numeric_limits<int>::max() - BLOCK_SIZE)
         throw CipherError("The message is too long");
-    }
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   &EVP_CIPHER_CTX_free);
     Bytes output(input.size() + BLOCK_SIZE);

@@ -25,30 +25,25 @@ std::string Encode(ByteView bytes) {
             text += ALPHABET[(pending >> pendingBits) & DIGIT_MASK];
         }
     }
-    if (pendingBits > 0) {
+    if (pendingBits > 0)
         text += ALPHABET[(pending << (BITS_PER_DIGIT - pendingBits)) & DIGIT_MASK];
-    }
-    while (text.size() % GROUP_LENGTH != 0) {
+    while (text.size() % GROUP_LENGTH != 0)
         text += '=';
-    }
     return text;
 }
 
 Bytes Decode(std::string_view text) {
-    if (text.size() % GROUP_LENGTH != 0) {
+    if (text.size() % GROUP_LENGTH != 0)
         throw CipherError("Base64 text must come in groups of four characters");
-    }
-    for (int i = 0; i < MAX_PADDING && text.ends_with('='); ++i) {
+    for (int i = 0; i < MAX_PADDING && text.ends_with('='); ++i)
         text.remove_suffix(1);
-    }
     Bytes bytes;
     std::uint32_t pending = 0;
     int pendingBits = 0;
     for (const char character : text) {
         const std::size_t digit = ALPHABET.find(character);
-        if (digit == std::string_view::npos) {
+        if (digit == std::string_view::npos)
             throw CipherError("The text holds a character that is not Base64");
-        }
         pending = (pending << BITS_PER_DIGIT) | static_cast<std::uint32_t>(digit);
         pendingBits += BITS_PER_DIGIT;
         if (pendingBits >= BITS_PER_BYTE) {

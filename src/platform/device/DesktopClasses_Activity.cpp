@@ -19,9 +19,8 @@ constexpr std::size_t INSTANCE_ID_BYTES = 12;
 
 DeviceValue GetSystemService(const DeviceCall& call) {
     const std::string name = call[0].AsText();
-    if (name == "alarm") {
+    if (name == "alarm")
         return DeviceObject::New("android.app.AlarmManager");
-    }
     return name == "notification" ? DeviceObject::New("android.app.NotificationManager") : DeviceObject();
 }
 

@@ -25,11 +25,10 @@ void SetButton(const DeviceCall& call) {
 
 void Answer(const DeviceObject& dialog, eOverlayButton pressed) {
     const int button = pressed == eOverlayButton::OVERLAY_OK ? BUTTON_POSITIVE : BUTTON_NEGATIVE;
-    if (const DeviceValue listener = dialog.Get(ListenerField(button)); !listener.IsNull()) {
+    if (const DeviceValue listener = dialog.Get(ListenerField(button)); !listener.IsNull())
         listener.AsProxy()->Invoke("onClick", {dialog, button});
-    } else if (const DeviceValue cancelListener = dialog.Get("cancelListener"); !cancelListener.IsNull()) {
+    else if (const DeviceValue cancelListener = dialog.Get("cancelListener"); !cancelListener.IsNull())
         cancelListener.AsProxy()->Invoke("onCancel", {dialog});
-    }
 }
 
 void Show(const DeviceCall& call) {

@@ -41,32 +41,28 @@ void ShowShareSheet(const DeviceObject& chooser) {
     Overlay sheet{.m_Kind = eOverlay::SHARE,
                   .m_Title = chooser.Get("title").AsText(),
                   .m_Message = share.Get(EXTRA_TEXT).ToString()};
-    if (const DeviceValue picture = share.Get(EXTRA_STREAM); !picture.IsNull()) {
+    if (const DeviceValue picture = share.Get(EXTRA_STREAM); !picture.IsNull())
         sheet.m_PicturePath = picture.AsObject().Get("part").AsText();
-    }
-    if (!sheet.m_Message.empty()) {
+    if (!sheet.m_Message.empty())
         Application::CopyToClipboard().Raise(sheet.m_Message);
-    }
     DeviceOverlays::Get().Show(std::move(sheet));
 }
 
 void StartActivity(const DeviceCall& call) {
     const DeviceObject intent = call[0].AsObject();
     const std::string action = intent.Get("action").ToString();
-    if (action == ACTION_CHOOSER) {
+    if (action == ACTION_CHOOSER)
         ShowShareSheet(intent);
-    } else if (action == ACTION_SETTINGS) {
+    else if (action == ACTION_SETTINGS)
         DeviceOverlays::Get().ShowNotice("System/SYS_NO_SETTINGS");
-    } else {
+    else
         throw DeviceError("No activity handles the action " + action);
-    }
 }
 
 void DefineBundle(DeviceBridge& bridge) {
     DeviceClass& bundle = bridge.Define("android.os.Bundle");
-    for (const std::string type : {"Boolean", "Char", "Byte", "Int", "Long", "Float", "Double", "String"}) {
+    for (const std::string type : {"Boolean", "Char", "Byte", "Int", "Long", "Float", "Double", "String"})
         bundle.Method("put" + type, PutField).Method("put" + type + "Array", PutField);
-    }
     bundle.Method("get", GetField).Method("getBundle", GetField).Method("keySet", [](const DeviceCall& call) {
         const std::vector<std::string> keys = call.m_Self.GetFieldNames();
         return DeviceObject::New("java.util.Set", {DeviceValue::MakeArray(DeviceArgs(keys.begin(), keys.end()))});
@@ -75,9 +71,9 @@ void DefineBundle(DeviceBridge& bridge) {
 }
 
 void DefineAddresses(DeviceBridge& bridge) {
-    bridge.Define(URI).Constructor({"scheme", "part", "fragment"}).StaticMethod("fromParts", [](const DeviceCall& call) {
-        return DeviceObject::New(URI, call.m_Args);
-    });
+    bridge.Define(URI)
+        .Constructor({"scheme", "part", "fragment"})
+        .StaticMethod("fromParts", [](const DeviceCall& call) { return DeviceObject::New(URI, call.m_Args); });
     bridge.Define("androidx.core.content.FileProvider").StaticMethod("getUriForFile", [](const DeviceCall& call) {
         return DeviceObject::New(URI, {"file", call[2].AsObject().Get("path")});
     });

@@ -24,9 +24,8 @@ std::string AlarmId(const DeviceObject& intent) {
 
 DeviceValue GetBroadcast(const DeviceCall& call) {
     const std::string id = AlarmId(call[2].AsObject());
-    if ((call[3].AsInt() & FLAG_NO_CREATE) != 0 && !DeviceAlarms::Get().GetAlarms().contains(id)) {
+    if ((call[3].AsInt() & FLAG_NO_CREATE) != 0 && !DeviceAlarms::Get().GetAlarms().contains(id))
         return {};
-    }
     return DeviceObject::New(PENDING_INTENT, {id, call[2]});
 }
 

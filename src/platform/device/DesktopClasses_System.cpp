@@ -22,16 +22,13 @@ std::string TimeZoneName() {
     const char* variable = std::getenv("TZ");
     std::string zone = variable ? variable : "/etc/localtime";
     zone.erase(0, zone.starts_with(':') ? 1 : 0);
-    if (!zone.starts_with('/')) {
+    if (!zone.starts_with('/'))
         return zone.empty() ? "UTC" : zone;
-    }
     constexpr std::string_view ZONE_FOLDER = "zoneinfo/";
     std::error_code ignored;
-    for (const std::string& path : {zone, std::filesystem::read_symlink(zone, ignored).string()}) {
-        if (const std::size_t at = path.find(ZONE_FOLDER); at != std::string::npos) {
+    for (const std::string& path : {zone, std::filesystem::read_symlink(zone, ignored).string()})
+        if (const std::size_t at = path.find(ZONE_FOLDER); at != std::string::npos)
             return path.substr(at + ZONE_FOLDER.size());
-        }
-    }
     return std::string(Trim(Files::Read("/etc/timezone").value_or("UTC")));
 }
 
@@ -54,7 +51,8 @@ void DefineSystemClasses(DeviceBridge& bridge) {
     // which the engine keeps in step itself.
     bridge.Define("com.vantor.zezudirurera.a")
         .StaticMethod("p", [](const DeviceCall&) { Log::Info("Trunk started"); })
-        .StaticMethod("q", [](const DeviceCall& call) { Log::Info("Trunk {}", call[0].AsBool() ? "paused" : "resumed"); })
+        .StaticMethod("q",
+                      [](const DeviceCall& call) { Log::Info("Trunk {}", call[0].AsBool() ? "paused" : "resumed"); })
         .StaticMethod("r", [](const DeviceCall&) { Log::Info("Trunk released"); });
 }
 

@@ -9,13 +9,11 @@
 namespace platform {
 
 bool DesktopPrograms::Start(std::vector<std::string> arguments) {
-    if (!engine::Application::HasDesktop()) {
+    if (!engine::Application::HasDesktop())
         return false;
-    }
     std::vector<char*> list;
-    for (std::string& argument : arguments) {
+    for (std::string& argument : arguments)
         list.push_back(argument.data());
-    }
     list.push_back(nullptr);
 
     // A browser may long outlive the game, and must not keep its files and sockets open.
@@ -25,9 +23,8 @@ bool DesktopPrograms::Start(std::vector<std::string> arguments) {
     pid_t child = 0;
     const bool started = posix_spawnp(&child, list.front(), &actions, nullptr, list.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    if (started) {
+    if (started)
         Get<DesktopPrograms>().m_Children.push_back(child);
-    }
     return started;
 }
 

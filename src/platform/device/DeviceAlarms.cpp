@@ -13,9 +13,8 @@ namespace platform {
 
 std::vector<std::int64_t> DeviceAlarms::GetSecondsUntilAlarms() const {
     std::vector<std::int64_t> seconds;
-    for (const auto& [id, alarm] : m_Alarms) {
+    for (const auto& [id, alarm] : m_Alarms)
         seconds.push_back(std::llround(alarm.m_DueAt - Clock::Now()));
-    }
     std::ranges::sort(seconds);
     return seconds;
 }
@@ -24,9 +23,8 @@ void DeviceAlarms::FireDueAlarms(bool inBackground) {
     std::erase_if(m_Alarms, [this, inBackground](const auto& entry) {
         const Alarm& alarm = entry.second;
         const bool due = alarm.m_DueAt <= Clock::Now();
-        if (due && !(inBackground && ShowOnDesktop(alarm))) {
+        if (due && !(inBackground && ShowOnDesktop(alarm)))
             Log::Info("Notification ({}): {} - {}", alarm.m_Channel, alarm.m_Title, alarm.m_Text);
-        }
         return due;
     });
 }

@@ -14,9 +14,8 @@ DeviceBridge::DeviceBridge() {
 
 const DeviceClass& DeviceBridge::Find(std::string_view className) const {
     const auto found = m_Classes.find(className);
-    if (found == m_Classes.end()) {
+    if (found == m_Classes.end())
         throw DeviceError("The device has no class " + std::string(className));
-    }
     return found->second;
 }
 

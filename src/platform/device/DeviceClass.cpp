@@ -3,9 +3,8 @@
 namespace platform {
 
 const DeviceValue& DeviceCall::operator[](std::size_t index) const {
-    if (index >= m_Args.size()) {
+    if (index >= m_Args.size())
         throw DeviceError("Too few arguments for a method of " + m_Self.GetClassName());
-    }
     return m_Args[index];
 }
 

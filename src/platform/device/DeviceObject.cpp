@@ -19,9 +19,8 @@ template <class Table>
 auto FindMember(const std::string& className, Table DeviceClass::*table, std::string_view name) {
     const Table& members = DeviceBridge::Get().Find(className).*table;
     const auto found = members.find(name);
-    if (found == members.end()) {
+    if (found == members.end())
         throw DeviceError("The device's class " + className + " has no member " + std::string(name));
-    }
     return found->second;
 }
 
@@ -42,12 +41,10 @@ DeviceObject DeviceObject::Blank(std::string_view className) {
 DeviceObject DeviceObject::New(std::string_view className, const DeviceArgs& args) {
     DeviceObject object = FindClass(className);
     const std::vector<std::string>& fields = DeviceBridge::Get().Find(className).m_ConstructorFields;
-    if (args.size() > fields.size()) {
+    if (args.size() > fields.size())
         throw DeviceError("Too many arguments for a new " + std::string(className));
-    }
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size(); ++i)
         object.Set(fields[i], args[i]);
-    }
     return object;
 }
 
@@ -103,25 +100,22 @@ DeviceValue DeviceObject::Get(std::string_view field) const {
 
 void DeviceObject::Set(std::string_view field, DeviceValue value) const {
     auto& fields = GetInstance().m_Fields;
-    if (const auto found = std::ranges::find(fields, field, &Instance::Field::first); found != fields.end()) {
+    if (const auto found = std::ranges::find(fields, field, &Instance::Field::first); found != fields.end())
         found->second = std::move(value);
-    } else {
+    else
         fields.emplace_back(field, std::move(value));
-    }
 }
 
 std::vector<std::string> DeviceObject::GetFieldNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, value] : GetInstance().m_Fields) {
+    for (const auto& [name, value] : GetInstance().m_Fields)
         names.push_back(name);
-    }
     return names;
 }
 
 DeviceObject::Instance& DeviceObject::GetInstance() const {
-    if (!m_Instance) {
+    if (!m_Instance)
         throw DeviceError("An empty device handle was used");
-    }
     return *m_Instance;
 }
 

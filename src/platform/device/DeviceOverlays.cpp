@@ -8,21 +8,18 @@ namespace platform {
 
 void DeviceOverlays::Show(Overlay overlay) {
     m_Queue.push_back(std::move(overlay));
-    if (m_Queue.size() == 1) {
+    if (m_Queue.size() == 1)
         m_OnFrontChanged.Raise();
-    }
 }
 
 void DeviceOverlays::Close(eOverlayButton button) {
-    if (m_Queue.empty()) {
+    if (m_Queue.empty())
         return;
-    }
     const Overlay closed = std::move(m_Queue.front());
     m_Queue.pop_front();
     m_OnFrontChanged.Raise();
-    if (closed.m_OnClosed) {
+    if (closed.m_OnClosed)
         closed.m_OnClosed(button);
-    }
 }
 
 void DeviceOverlays::ShowNotice(const std::string& term) {
@@ -31,9 +28,8 @@ void DeviceOverlays::ShowNotice(const std::string& term) {
 }
 
 void DeviceOverlays::PressBack() {
-    if (GetFront() && GetFront()->m_bClosesOnBackKey) {
+    if (GetFront() && GetFront()->m_bClosesOnBackKey)
         Close(eOverlayButton::OVERLAY_CLOSE);
-    }
 }
 
 } // namespace platform

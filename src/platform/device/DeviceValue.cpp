@@ -13,9 +13,8 @@ struct TextWriter {
     std::string operator()(const std::shared_ptr<DeviceProxy>& proxy) const { return proxy->GetInterfaceName(); }
     std::string operator()(const DeviceArgs& array) const {
         std::vector<std::string> texts;
-        for (const DeviceValue& element : array) {
+        for (const DeviceValue& element : array)
             texts.push_back(element.ToString());
-        }
         return fmt::format("[{}]", fmt::join(texts, ", "));
     }
     std::string operator()(const auto& plain) const { return fmt::format("{}", plain); }
@@ -24,9 +23,8 @@ struct TextWriter {
 } // namespace
 
 DeviceValue::DeviceValue(DeviceObject object) {
-    if (object) {
+    if (object)
         m_Value = std::move(object);
-    }
 }
 
 DeviceValue DeviceValue::MakeArray(DeviceArgs elements) {
@@ -36,9 +34,8 @@ DeviceValue DeviceValue::MakeArray(DeviceArgs elements) {
 }
 
 DeviceObject DeviceValue::AsObject() const {
-    if (IsNull()) {
+    if (IsNull())
         throw DeviceNullError();
-    }
     return As<DeviceObject>();
 }
 

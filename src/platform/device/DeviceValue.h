@@ -56,9 +56,8 @@ public:
 private:
     template <class T>
     const T& As() const {
-        if (!Is<T>()) {
+        if (!Is<T>())
             throw DeviceError("A value of type " + std::string(GetTypeName()) + " was not expected here");
-        }
         return std::get<T>(m_Value);
     }
 

@@ -19,9 +19,8 @@ void Open(const std::string& address) {
         return;
     }
     Log::Info("Opening {}", address);
-    if (!DesktopPrograms::Start({"xdg-open", address})) {
+    if (!DesktopPrograms::Start({"xdg-open", address}))
         DeviceOverlays::Get().ShowNotice("System/SYS_NO_BROWSER");
-    }
 }
 
 } // namespace platform::UrlOpener

@@ -17,21 +17,19 @@ bool IsWithinLimits(std::string_view text) {
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char character = text[i];
-        if (character == '"') {
+        if (character == '"')
             inString = !inString;
-        } else if (inString) {
+        else if (inString)
             i += character == '\\' ? 1 : 0;
-        } else if (character == '[' || character == '{') {
+        else if (character == '[' || character == '{')
             keysOfOpenValues.push_back(0);
-        } else if (character == ']' || character == '}') {
+        else if (character == ']' || character == '}')
             keysOfOpenValues.pop_back();
-        } else if (character == ':') {
+        else if (character == ':')
             comparisons += keysOfOpenValues.back()++;
-        }
         const int depth = static_cast<int>(keysOfOpenValues.size()) - 1;
-        if (depth < 0 || depth > MAX_JSON_DEPTH || comparisons > MAX_KEY_COMPARISONS) {
+        if (depth < 0 || depth > MAX_JSON_DEPTH || comparisons > MAX_KEY_COMPARISONS)
             return false;
-        }
     }
     return true;
 }
@@ -39,13 +37,11 @@ bool IsWithinLimits(std::string_view text) {
 } // namespace
 
 Json ParseJson(std::string_view text) {
-    if (!IsWithinLimits(text)) {
+    if (!IsWithinLimits(text))
         return nullptr;
-    }
     Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
+    if (value.is_discarded())
         return nullptr;
-    }
     return value;
 }
 

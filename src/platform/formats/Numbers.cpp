@@ -11,15 +11,13 @@ namespace {
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) {
+    if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    }
     Number value{};
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
-    }
     return value;
 }
 
@@ -43,9 +41,8 @@ std::optional<double> ParseDouble(std::string_view text) {
 
 std::optional<bool> ParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));
-    if (word != "true" && word != "false") {
+    if (word != "true" && word != "false")
         return std::nullopt;
-    }
     return word == "true";
 }
 

@@ -22,12 +22,10 @@ void XmlDocument::Load(std::string_view text) {
     auto loaded = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result =
         loaded->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
+    if (!result)
         throw std::runtime_error(std::string("Malformed XML: ") + result.description());
-    }
-    if (DepthCheck check; !loaded->traverse(check)) {
+    if (DepthCheck check; !loaded->traverse(check))
         throw std::runtime_error("The XML nests too deeply");
-    }
     m_Document = std::move(loaded);
 }
 

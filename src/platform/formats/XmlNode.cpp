@@ -18,9 +18,8 @@ std::string XmlNode::InnerText() const {
 
 std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
     const pugi::xml_attribute attribute = pugi::xml_node(m_Node).attribute(std::string(name).c_str());
-    if (!attribute) {
+    if (!attribute)
         return std::nullopt;
-    }
     return attribute.value();
 }
 

@@ -8,9 +8,8 @@ namespace platform {
 
 HttpClient::~HttpClient() {
     // All are told first, so that they wind down side by side.
-    for (const Job& job : m_Jobs) {
+    for (const Job& job : m_Jobs)
         job.transfer->Cancel();
-    }
 }
 
 void HttpClient::Start(std::string address, HttpOptions options, std::weak_ptr<std::optional<HttpResponse>> answer) {
@@ -22,9 +21,8 @@ void HttpClient::OnFrame() {
     for (Job& job : m_Jobs) {
         const auto answer = job.answer.lock();
         if (job.transfer->IsFinished()) {
-            if (answer) {
+            if (answer)
                 *answer = job.transfer->TakeResponse();
-            }
             job.transfer.reset();
         } else if (!answer) {
             job.transfer->Cancel();

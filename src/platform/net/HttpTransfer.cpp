@@ -48,9 +48,8 @@ void HttpTransfer::Run(std::stop_token stop) {
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     m_Response.m_Status = static_cast<int>(status);
-    if (status < FIRST_SUCCESS_STATUS || status > LAST_SUCCESS_STATUS) {
+    if (status < FIRST_SUCCESS_STATUS || status > LAST_SUCCESS_STATUS)
         m_Response.m_Error = "HTTP status " + std::to_string(status);
-    }
 }
 
 void HttpTransfer::Configure(void* curl, bool loopback) {
@@ -65,9 +64,8 @@ void HttpTransfer::Configure(void* curl, bool loopback) {
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    if (loopback) {
+    if (loopback)
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    }
     if (!m_CaFile.empty()) {
         // This stands in for the system's bundle only; its folder of the same certificates stays trusted.
         curl_easy_setopt(curl, CURLOPT_CAINFO, m_CaFile.c_str());
@@ -85,9 +83,8 @@ void HttpTransfer::Configure(void* curl, bool loopback) {
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
     const std::size_t length = size * count;
-    if (self.m_Response.m_Body.size() + length > self.m_Options.m_SizeLimit) {
+    if (self.m_Response.m_Body.size() + length > self.m_Options.m_SizeLimit)
         return 0;
-    }
     self.m_Response.m_Body.append(data, length);
     return length;
 }

@@ -12,15 +12,13 @@ namespace platform {
 std::optional<Url> Url::Parse(std::string_view address) {
     const std::string lower = ToLower(address);
     const bool secure = lower.starts_with("https://");
-    if ((!secure && !lower.starts_with("http://")) || HasControlCharacters(lower)) {
+    if ((!secure && !lower.starts_with("http://")) || HasControlCharacters(lower))
         return std::nullopt;
-    }
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parser(curl_url(), &curl_url_cleanup);
     char* host = nullptr;
     if (curl_url_set(parser.get(), CURLUPART_URL, lower.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parser.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        curl_url_get(parser.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
         return std::nullopt;
-    }
     const std::unique_ptr<char, decltype(&curl_free)> ownedHost(host, &curl_free);
     return Url{host, secure};
 }
@@ -28,13 +26,11 @@ std::optional<Url> Url::Parse(std::string_view address) {
 std::string Url::Escape(std::string_view text) {
     constexpr std::string_view UNRESERVED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;
-    for (const char character : text) {
-        if (UNRESERVED.find(character) != std::string_view::npos) {
+    for (const char character : text)
+        if (UNRESERVED.find(character) != std::string_view::npos)
             escaped += character;
-        } else {
+        else
             escaped += fmt::format("%{:02X}", static_cast<unsigned char>(character));
-        }
-    }
     return escaped;
 }
 

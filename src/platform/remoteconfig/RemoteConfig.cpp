@@ -40,7 +40,8 @@ void WriteCache(const std::string& body) {
 
 RemoteConfig::eDependencyStatus RemoteConfig::CheckDependencies() const {
     std::error_code ignored;
-    const bool ready = Settings::Get().m_RemoteConfigUrl.empty() || std::filesystem::is_directory(CacheFolder(), ignored);
+    const bool ready =
+        Settings::Get().m_RemoteConfigUrl.empty() || std::filesystem::is_directory(CacheFolder(), ignored);
     return ready ? eDependencyStatus::AVAILABLE : eDependencyStatus::UNAVAILABLE_OTHER;
 }
 
@@ -69,9 +70,8 @@ void RemoteConfig::Fetch(double cacheSeconds, Owner owner, Continuation then) {
 }
 
 bool RemoteConfig::ActivateFetched() {
-    if (!m_Fetched) {
+    if (!m_Fetched)
         return false;
-    }
     m_Active = std::move(*m_Fetched);
     m_Fetched.reset();
     m_bActivated = true;
@@ -80,9 +80,8 @@ bool RemoteConfig::ActivateFetched() {
 
 std::vector<std::string> RemoteConfig::GetKeys() const {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : m_Active) {
+    for (const auto& [key, value] : m_Active)
         keys.push_back(key);
-    }
     return keys;
 }
 
@@ -98,50 +97,43 @@ void RemoteConfig::OnFrame() {
         const bool fetched = m_Info.m_Status == eFetchStatus::SUCCESS;
         AnswerLater(m_FetchOwner, std::move(m_AfterFetch), fetched ? eOutcome::COMPLETED : eOutcome::FAILED);
     }
-    for (const auto& answer : std::exchange(m_Answers, {})) {
+    for (const auto& answer : std::exchange(m_Answers, {}))
         answer();
-    }
 }
 
 void RemoteConfig::AnswerLater(Owner owner, Continuation then, eOutcome outcome) {
     m_Answers.emplace_back([owner, then = std::move(then), outcome] {
-        if (owner) {
+        if (owner)
             then(outcome);
-        }
     });
 }
 
 bool RemoteConfig::ReadCache(double cacheSeconds) {
     const Json cache = ParseJson(Files::Read(CacheFile()).value_or(""));
     const Json& time = JsonMember(cache, "time");
-    if (JsonMember(cache, "address") != Settings::Get().m_RemoteConfigUrl || !time.is_number()) {
+    if (JsonMember(cache, "address") != Settings::Get().m_RemoteConfigUrl || !time.is_number())
         return false;
-    }
     const double age = Clock::Now() - time.get<double>();
     return age >= 0 && age < cacheSeconds && AcceptValues(JsonText(JsonMember(cache, "body")));
 }
 
 void RemoteConfig::Receive(const HttpResponse& response) {
-    if (response.m_Status == TOO_MANY_REQUESTS) {
+    if (response.m_Status == TOO_MANY_REQUESTS)
         m_Info = {eFetchStatus::FAILURE, eFailureReason::THROTTLED, Clock::Now() + THROTTLE_SECONDS};
-    } else if (response.m_Error.empty() && AcceptValues(response.m_Body)) {
+    else if (response.m_Error.empty() && AcceptValues(response.m_Body))
         WriteCache(response.m_Body);
-    } else {
+    else
         m_Info = {eFetchStatus::FAILURE, eFailureReason::ERROR};
-    }
 }
 
 bool RemoteConfig::AcceptValues(const std::string& text) {
     const Json object = ParseJson(text);
-    if (!object.is_object()) {
+    if (!object.is_object())
         return false;
-    }
     Values& values = m_Fetched.emplace();
-    for (const auto& [key, value] : object.items()) {
-        if (value.is_primitive() && !value.is_null()) {
+    for (const auto& [key, value] : object.items())
+        if (value.is_primitive() && !value.is_null())
             values.emplace_back(key, JsonText(value));
-        }
-    }
     m_Info = {eFetchStatus::SUCCESS};
     return true;
 }

@@ -70,16 +70,14 @@ void HouseAdvertView::BuildCountdown(const Widget& area) {
 
 void HouseAdvertView::OnEnable() {
     ++m_nShowings;
-    for (std::size_t turn = 0; turn < m_Actors.size(); ++turn) {
+    for (std::size_t turn = 0; turn < m_Actors.size(); ++turn)
         m_Actors.at(turn) = Cast((m_nShowings + turn * ROSTER_STRIDE) % RiderModels::Roster().size());
-    }
     OnUpdate();
 }
 
 void HouseAdvertView::OnDisable() {
-    for (const sActor& actor : m_Actors) {
+    for (const sActor& actor : m_Actors)
         DisplayModels::Remove(actor.holder);
-    }
 }
 
 HouseAdvertView::sActor HouseAdvertView::Cast(std::size_t rosterIndex) const {
@@ -98,9 +96,8 @@ void HouseAdvertView::OnUpdate() {
     MoveScenery(HouseAdverts::VIDEO_SECONDS - secondsLeft);
 
     const int turn = std::min(static_cast<int>(progress * CAST_SIZE), CAST_SIZE - 1);
-    for (const sActor& actor : m_Actors) {
+    for (const sActor& actor : m_Actors)
         actor.holder->SetActive(&actor == &m_Actors.at(turn));
-    }
     m_Name->SetText(m_Actors.at(turn).name);
     MoveActor(m_Actors.at(turn), progress * CAST_SIZE - static_cast<float>(turn));
 }
@@ -128,7 +125,6 @@ void HouseAdvertView::MoveActor(sActor& actor, float progress) const {
         clips.Play(fmt::format("trick_{}", &actor - m_Actors.data() + 1));
         clips.PlayQueued("landing");
     }
-    if (!clips.IsPlaying()) {
+    if (!clips.IsPlaying())
         clips.Play();
-    }
 }

@@ -23,9 +23,8 @@ void BuildPrivacy(const PageKit& kit) {
     // Saying no is as easy as saying yes.
     page.Button(eButton::ACCEPT_PRIVACY, "UI/Privacy/Accept");
     page.Button(eButton::DENY_PRIVACY, "UI/Privacy/Deny", Tone::SECOND);
-    if (!platform::Settings::Get().m_PrivacyPolicyUrl.empty()) {
+    if (!platform::Settings::Get().m_PrivacyPolicyUrl.empty())
         page.Link(eButton::SHOW_PRIVACY_POLICY, "UI/Privacy/ReadPolicy");
-    }
 }
 
 void BuildVideoLoading(const PageKit& kit) {

@@ -20,17 +20,13 @@ void cVQMessageScreen::OnEnable() {
     std::string link;
     Hub()->m_RemoteDataManager()->GetVQMessageContents(title, body, link);
     Hub()->m_RemoteDataManager()->SetVQMessageShown();
-    if (m_Title) {
+    if (m_Title)
         m_Title->SetText(ExtensionMethods::Truncate(title, MAX_TITLE_LENGTH));
-    }
-    if (m_Body) {
+    if (m_Body)
         m_Body->SetText(ExtensionMethods::Truncate(body, MAX_BODY_LENGTH));
-    }
     const bool oneButton = link.empty() && m_OneButtonLayout && m_TwoButtonLayout;
-    if (m_OneButtonLayout) {
+    if (m_OneButtonLayout)
         m_OneButtonLayout->SetActive(oneButton);
-    }
-    if (m_TwoButtonLayout) {
+    if (m_TwoButtonLayout)
         m_TwoButtonLayout->SetActive(!oneButton);
-    }
 }

@@ -28,9 +28,8 @@ protected:
     /// Answers how long the advert stayed active.
     float WatchToTheEnd() {
         const float start = Time::UnscaledElapsed();
-        while (Bridge().IsActive() && Time::UnscaledElapsed() < start + 60) {
+        while (Bridge().IsActive() && Time::UnscaledElapsed() < start + 60)
             RunFrames();
-        }
         return Time::UnscaledElapsed() - start;
     }
 

@@ -25,8 +25,11 @@ TEST_F(VantAppTest, BuildsItsVersionTextFromTheVersionFile) {
                "</StringVersionMinor><StringVersionBuild>" +
                patch + "</StringVersionBuild><TestFlightVersion>41</TestFlightVersion></Version>";
     };
-    for (const auto& [xml, text, build] : std::vector<std::tuple<std::string, std::string, int>>{
-             {version("1"), "2.3.1 (41)", 7}, {version("0"), "2.3 (41)", 7}, {version("x"), "2.3 (41)", 7}, {"<Other/>", "", 0}}) {
+    for (const auto& [xml, text, build] :
+         std::vector<std::tuple<std::string, std::string, int>>{{version("1"), "2.3.1 (41)", 7},
+                                                                {version("0"), "2.3 (41)", 7},
+                                                                {version("x"), "2.3 (41)", 7},
+                                                                {"<Other/>", "", 0}}) {
         Launch([text = xml] { Object::Create("Later").Add<VantApp>().m_VersionXML = text; });
         EXPECT_EQ(App().m_BundleVersion, text);
         EXPECT_EQ(App().m_P4Version, build);
@@ -35,7 +38,8 @@ TEST_F(VantAppTest, BuildsItsVersionTextFromTheVersionFile) {
 
 TEST_F(VantAppTest, KeepsAnyFormOfGuidAndReplacesAnythingElse) {
     const std::string path = Application::DataPath("vauid.txt");
-    for (const char* stored : {"{0F8FAD5B-D9CB-469F-A165-70867728950E}\r\n", "0f8fad5bd9cb469fa16570867728950e\nmore"}) {
+    for (const char* stored :
+         {"{0F8FAD5B-D9CB-469F-A165-70867728950E}\r\n", "0f8fad5bd9cb469fa16570867728950e\nmore"}) {
         Files::Write(path, stored);
         EXPECT_EQ(VantApp::GetUniqueID(), "0f8fad5b-d9cb-469f-a165-70867728950e");
         EXPECT_EQ(Files::Read(path), stored);
@@ -52,13 +56,13 @@ TEST_F(VantAppTest, AnnouncesReachabilityWhenItChangesOrTheDeviceReportsIt) {
     Settings::Get().m_GraphUrl = "https://localhost";
     Launch();
     std::vector<std::pair<VantApp::eOnlineStatus, bool>> heard;
-    VantApp::OnReachabilityChanged.Add(this, [&](auto status, bool wasOffline) { heard.emplace_back(status, wasOffline); });
+    VantApp::OnReachabilityChanged.Add(this,
+                                       [&](auto status, bool wasOffline) { heard.emplace_back(status, wasOffline); });
     RunSeconds(2.5f);
     EXPECT_FALSE(App().IsOnline());
     RunSeconds(10);
-    for (const char* payload : {"1", "", "fast", "2"}) {
+    for (const char* payload : {"1", "", "fast", "2"})
         Messages::Send(VantApp::OBJECT_NAME, "onReachabilityChanged", payload);
-    }
     EXPECT_THAT(heard, ElementsAre(Pair(VantApp::ONLINE_STATUS_WIFI, true), Pair(VantApp::ONLINE_STATUS_WIFI, false),
                                    Pair(VantApp::ONLINE_STATUS_3G, false)));
 }
@@ -141,9 +145,8 @@ TEST_F(VantAppTest, TheTrunkHearsOfEachChangeOnceHoweverManyClientsReportIt) {
     Trunk::clientPause(false);
     Trunk::clientAwake();
     Trunk::clientAwake();
-    for (const bool paused : {true, true, false, false}) {
+    for (const bool paused : {true, true, false, false})
         Trunk::clientPause(paused);
-    }
     Trunk::clientDestroy();
     EXPECT_EQ(calls, "p q:true q:false ");
     Trunk::clientDestroy();

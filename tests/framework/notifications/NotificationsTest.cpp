@@ -77,8 +77,9 @@ TEST_F(NotificationsTest, APauseSchedulesWithPermissionAndTranslatesExactlyOnce)
     EXPECT_THAT(PauseAndResume(), IsEmpty());
 
     Notifications().SetPermissionGranted();
-    EXPECT_THAT(PauseAndResume(), ElementsAre(Pair("0", FieldsAre(DoubleNear(Clock::Now() + 2 * HOUR, 0.01), "Special offer",
-                                                                  StartsWith("Something shiny"), "FreeGift", _))));
+    EXPECT_THAT(PauseAndResume(),
+                ElementsAre(Pair("0", FieldsAre(DoubleNear(Clock::Now() + 2 * HOUR, 0.01), "Special offer",
+                                                StartsWith("Something shiny"), "FreeGift", _))));
     EXPECT_EQ(DeviceAlarms::Get().m_Channels.at("FreeGift").m_Name, "Free gifts");
 
     Notifications().m_UseTransalation = false;
@@ -86,9 +87,8 @@ TEST_F(NotificationsTest, APauseSchedulesWithPermissionAndTranslatesExactlyOnce)
 
     Notifications().m_LocalNotificationSchedule[0].m_ChooseFromGroups.emplace_back(Manager::NOTHING);
     std::size_t shown = 0;
-    for (int pause = 0; pause < 100; ++pause) {
+    for (int pause = 0; pause < 100; ++pause)
         shown += PauseAndResume().size();
-    }
     EXPECT_THAT(shown, AllOf(Gt(30U), Lt(70U)));
 }
 
@@ -112,9 +112,8 @@ TEST_F(NotificationsTest, AScheduleDrawsItsTimeFromItsWindow) {
         SCOPED_TRACE(delayHours);
         const Manager::cLocalNotificationSchedule schedule{.m_Hours = delayHours, .m_Rules = rules};
         std::set<int> hours;
-        for (int draw = 0, seconds = 0; draw < 500 && schedule.IsValid(seconds); ++draw) {
+        for (int draw = 0, seconds = 0; draw < 500 && schedule.IsValid(seconds); ++draw)
             hours.insert(seconds / HOUR);
-        }
         EXPECT_EQ(hours.empty() ? std::nullopt : std::optional(std::pair(*hours.begin(), *hours.rbegin() + 1)), window);
     }
 }
@@ -122,9 +121,13 @@ TEST_F(NotificationsTest, AScheduleDrawsItsTimeFromItsWindow) {
 TEST_F(NotificationsTest, TimeLeftIsWhatRemainsOfTheWeekWhenTheNotificationShows) {
     // The tests' clock starts on a Tuesday at noon.
     constexpr int WEEK_ENDS = (5 * 24 + 12) * HOUR;
-    for (const auto& [before, text] : std::map<int, std::string>{
-             {WEEK_ENDS, "5 days"}, {30 * HOUR, "1 day"}, {2 * HOUR, "2 hours"}, {HOUR, "1 hour"}, {1800, "30 minutes"}}) {
-        EXPECT_EQ(Manager::cLocalNotification::FormatTimeLeftTillEndOfTournament("[TimeLeft]", WEEK_ENDS - before), text);
+    for (const auto& [before, text] : std::map<int, std::string>{{WEEK_ENDS, "5 days"},
+                                                                 {30 * HOUR, "1 day"},
+                                                                 {2 * HOUR, "2 hours"},
+                                                                 {HOUR, "1 hour"},
+                                                                 {1800, "30 minutes"}}) {
+        EXPECT_EQ(Manager::cLocalNotification::FormatTimeLeftTillEndOfTournament("[TimeLeft]", WEEK_ENDS - before),
+                  text);
     }
 }
 
@@ -136,9 +139,8 @@ TEST_F(NotificationsTest, ConditionsFollowThePlayersAccountsAndRank) {
         for (int rule = 0; rule <= static_cast<int>(REQUIRE_NOT_TOP_OF_LEADERBOARD); ++rule) {
             std::string player;
             std::string other;
-            if (Manager::cNotificationRule{Manager::eNotificationRule(rule)}.PassRule("Main", player, other)) {
+            if (Manager::cNotificationRule{Manager::eNotificationRule(rule)}.PassRule("Main", player, other))
                 list += std::to_string(rule) + player + other + " ";
-            }
         }
         return list;
     };
@@ -147,8 +149,10 @@ TEST_F(NotificationsTest, ConditionsFollowThePlayersAccountsAndRank) {
     Launch([] { Object::Create("Social").Add<cSocialPlayerManager>().m_LeaderboardModes = {{"Main"}}; });
     cSocialPlayerManager& social = *cSocialPlayerManager::m_Instance;
     const auto join = [&social](const std::string& name, int score, bool isMe) {
-        social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, {{"id", name}, {"first_name", name}, {"installed", "true"}}, isMe);
-        social.GetSocialPlayerWithID(name, eSocialType::SOCIAL_FACEBOOK)->SetScore(score, "Main", 0, 0, -1, true, false);
+        social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK,
+                               {{"id", name}, {"first_name", name}, {"installed", "true"}}, isMe);
+        social.GetSocialPlayerWithID(name, eSocialType::SOCIAL_FACEBOOK)
+            ->SetScore(score, "Main", 0, 0, -1, true, false);
     };
     join("Ann", 50, true);
     EXPECT_EQ(passing(), "1Ann 2Ann 5 7 ");
@@ -164,9 +168,8 @@ TEST_F(NotificationsTest, TheAgentNumbersItsAlarmsAndRefusesTooMany) {
     LaunchManager();
     EXPECT_THAT(DeviceAlarms::Get().m_Channels, IsEmpty());
     const LocalNotification notification{.alertAction = "Title", .alertSubtitle = "Subtitle"};
-    for (int id = 0; id < LocalNotificationAgent::maxNotifications; ++id) {
+    for (int id = 0; id < LocalNotificationAgent::maxNotifications; ++id)
         LocalNotificationAgent::Schedule(notification);
-    }
     EXPECT_THROW(LocalNotificationAgent::Schedule(notification), std::runtime_error);
     LocalNotificationAgent::CancelAll();
     LocalNotificationAgent::Schedule(notification);
@@ -181,7 +184,10 @@ TEST_F(NotificationsTest, UserInformationTravelsWithTheAlarmAndBackFromTheLaunch
     const DeviceObject extras = DeviceObject::New("android.os.Bundle");
     extras.Set(DeviceObject::FindClass("com.vantor.notifications.Receiver").GetStatic("USERINFO_EXTRA").AsText(),
                DeviceAlarms::Get().GetAlarms().at("0").m_UserInfo);
-    DeviceObject::FindClass("com.vantor.pellomar.LauncherActivity").GetStatic("intentExtras").AsObject().Call("set", {extras});
+    DeviceObject::FindClass("com.vantor.pellomar.LauncherActivity")
+        .GetStatic("intentExtras")
+        .AsObject()
+        .Call("set", {extras});
     EXPECT_THAT(LocalNotificationAgent::GetTriggeredNotificationUserInfo(),
                 Optional(ElementsAre(Pair("deepLink", "gift"), Pair("ids", "[1, 2]"))));
     LocalNotificationAgent::ClearAllNotifications();

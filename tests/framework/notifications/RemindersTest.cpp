@@ -29,11 +29,9 @@ protected:
     std::vector<Alarm> Reminders(const std::string& channel) {
         Play("wait 0.05\npause");
         std::vector<Alarm> alarms;
-        for (const auto& [id, alarm] : platform::DeviceAlarms::Get().GetAlarms()) {
-            if (alarm.m_Channel == channel) {
+        for (const auto& [id, alarm] : platform::DeviceAlarms::Get().GetAlarms())
+            if (alarm.m_Channel == channel)
                 alarms.push_back(alarm);
-            }
-        }
         Play("resume\nexpect alarms == []");
         return alarms;
     }

@@ -91,9 +91,8 @@ TEST_F(ConsentTest, DestroyedListenersAreNotTold) {
 
 TEST_F(ConsentTest, TheEventFileKeepsItsNewestWholeLinesWithinItsLimit) {
     LaunchIn("Etc/UTC");
-    for (int event = 0; event < 400; ++event) {
+    for (int event = 0; event < 400; ++event)
         Manager().NewDesignEvent(std::string(1000, 'x') + std::to_string(event));
-    }
     EXPECT_LE(Events()->size(), Analytics::SIZE_LIMIT);
     EXPECT_THAT(*Events(), AllOf(StartsWith("{\"time\""), EndsWith("x399\"}\n")));
 }

@@ -43,9 +43,8 @@ protected:
 TEST_F(RateMeTest, IsAskedAfterTwoLaunchesAndFiveRunsAndAgainOnlyAfterADay) {
     EXPECT_FALSE(WouldAskAPleasedVeteran());
     Relaunch();
-    for (int run = 1; run < 5; ++run) {
+    for (int run = 1; run < 5; ++run)
         PlayPleasingRun("lacks");
-    }
     PlayPleasingRun("has");
     Play(R"(expect buttons lacks TITLE_SCREEN_PLAY
             press RATE_ME_SCREEN_LATER

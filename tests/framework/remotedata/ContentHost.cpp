@@ -17,17 +17,15 @@ void ContentHost::Publish(const std::string& file, const std::string& text, cons
     Serve(PathOf(file, root), text);
     m_Checksums[root][file.substr(0, file.rfind('.'))] = Vantor::RemoteData::cRemoteData::ComputeChecksumText(text);
     Json list;
-    for (const auto& [set, checksum] : m_Checksums[root]) {
+    for (const auto& [set, checksum] : m_Checksums[root])
         list["crcs"][set] = std::stoi(checksum);
-    }
     Serve(PathOf("crc.json", root), list.dump());
 }
 
 void ContentHost::PointGameHere(const std::vector<std::string>& roots) const {
     Json settings = {{"caFile", CertificateFile()}};
-    for (const std::string& root : roots) {
+    for (const std::string& root : roots)
         settings["contentRoots"].push_back(Root(root));
-    }
     engine::Files::Write(engine::Application::DataPath(platform::Settings::FILE_NAME), settings.dump());
     platform::Settings::Load();
 }

@@ -144,15 +144,13 @@ TEST_F(RemoteDataTest, ASlowSetStallsNoFrameAndALaterPollWaitsForIt) {
     m_Host.ServeHeld(Path("tweakables.xml"), Tuning(2));
     m_Host.TakeRequests();
     Manager().StartCRCDownload();
-    for (std::size_t requests = 0; requests < 2; requests += m_Host.TakeRequests().size()) {
+    for (std::size_t requests = 0; requests < 2; requests += m_Host.TakeRequests().size())
         RunFrames(1, 0);
-    }
 
     m_Host.Publish("tweakables.xml", Tuning(3));
     Manager().StartCRCDownload();
-    while (Manager().GetDownloadState() != cRemoteDataManager::eState::STATE_DOWNLOADED_CRC) {
+    while (Manager().GetDownloadState() != cRemoteDataManager::eState::STATE_DOWNLOADED_CRC)
         RunFrames(1, 0);
-    }
     RunSeconds(5);
     EXPECT_TRUE(Set().IsDownloading());
     EXPECT_EQ(Stored(), before);
@@ -181,9 +179,8 @@ TEST_F(RemoteDataTest, MalformedValuesReadAsZeroAndMissingOnesAsTheDefault) {
     LaunchWith();
     Set().SetData("<t id='7'><i> -12 </i><big>2147483648</big><f>1.5</f><nan>nan</nan><b>TRUE</b><one>1</one><e/></t>");
     const platform::XmlNode root = Set().GetNodeFromXML("t");
-    for (const auto& [name, value] : std::map<std::string, int>{{"i", -12}, {"big", 0}, {"f", 0}, {"absent", 5}}) {
+    for (const auto& [name, value] : std::map<std::string, int>{{"i", -12}, {"big", 0}, {"f", 0}, {"absent", 5}})
         EXPECT_EQ(Set().GetIntFromXml(name, root, 5), value) << name;
-    }
     EXPECT_EQ(Set().GetFloatFromXml("f", root, 5), 1.5f);
     EXPECT_EQ(Set().GetFloatFromXml("nan", root, 5), 0);
     EXPECT_TRUE(Set().GetBoolFromXml("b", root, false));

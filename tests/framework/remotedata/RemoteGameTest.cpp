@@ -28,7 +28,8 @@ protected:
 
     void PublishMessage(int id, const std::string& more) {
         m_Host.Publish("vq_message.xml",
-                       fmt::format(R"(<MoreGames><GameNotification ID="{}" Title="Hi" Message="News" {}/></MoreGames>)", id, more));
+                       fmt::format(R"(<MoreGames><GameNotification ID="{}" Title="Hi" Message="News" {}/></MoreGames>)",
+                                   id, more));
     }
 
     ContentHost m_Host;
@@ -36,9 +37,8 @@ protected:
 
 TEST_F(RemoteGameTest, TheExampleFolderWorksAsItStands) {
     const std::string folder = Assets::Path("../docs/remote-example");
-    for (const std::string& file : Files::List(folder)) {
+    for (const std::string& file : Files::List(folder))
         m_Host.Serve("/a/" + file, Files::Read(folder + "/" + file).value());
-    }
     Play("until buttons TITLE_SCREEN_PLAY\nwait 1\nexpect overlay == none");
     EXPECT_EQ(Hub()->m_FreeGemsManager->m_FirstThreshold, 6);
     EXPECT_EQ(AdFrameworkInterface::ms_Instance->GetRewardValueForLocation("FreeGems"), 8);
@@ -104,11 +104,9 @@ TEST_F(RemoteGameTest, AbsurdNumbersNeitherHangNorBreakTheGame) {
     for (const char* value : {"2147483647", "-2147483648", "nonsense"}) {
         SCOPED_TRACE(value);
         std::string keys;
-        for (const std::string_view line : platform::Split(listing, '\n')) {
-            if (const std::size_t at = line.find("\t- "); at != std::string_view::npos) {
+        for (const std::string_view line : platform::Split(listing, '\n'))
+            if (const std::size_t at = line.find("\t- "); at != std::string_view::npos)
                 keys += fmt::format("<{0}>{1}</{0}>", line.substr(at + 3), value);
-            }
-        }
         ASSERT_THAT(keys, testing::HasSubstr("<premiumOfferTimeDays>"));
         m_Host.Publish("tweakables.xml", "<tweakables>" + keys + "</tweakables>");
         Restart();

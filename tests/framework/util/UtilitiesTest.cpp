@@ -21,9 +21,8 @@ namespace {
 
 Bytes FromHex(const std::string& digits) {
     Bytes bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
+    for (std::size_t i = 0; i < digits.size(); i += 2)
         bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    }
     return bytes;
 }
 
@@ -71,9 +70,8 @@ TEST(SimplerAESTest, BadInputIsACleanError) {
     EXPECT_THROW(SimplerAES(KEY, KEY), CipherError);
     const SimplerAES cipher(KEY, VECTOR);
     const std::string unpadded = Base64::Encode(CIPHERED);
-    for (const std::string text : {"", "Zm9v", "Zm9", "Zm=v", "Z===", "no base64!!!", unpadded.c_str()}) {
+    for (const std::string text : {"", "Zm9v", "Zm9", "Zm=v", "Z===", "no base64!!!", unpadded.c_str()})
         EXPECT_THROW(cipher.Decrypt(text), CipherError) << text;
-    }
 }
 
 using SocialIdCipher = EngineTest;

@@ -19,9 +19,8 @@ protected:
     int RunsUntilOffer() {
         for (int runs = 1; runs < 20; ++runs) {
             Include("short_run.inc");
-            if (Hub()->m_UIManager->IsPageActive(cPage::ePage::FREE_GEMS_SCREEN)) {
+            if (Hub()->m_UIManager->IsPageActive(cPage::ePage::FREE_GEMS_SCREEN))
                 return runs;
-            }
         }
         return -1;
     }

@@ -41,9 +41,8 @@ protected:
 
 TEST_F(DesktopTest, OpensOnlyWebAddressesAndNeverThroughAShell) {
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "--help", "example.com", "",
-                                "https://a.example/\nb", "market://details?id=x"}) {
+                                "https://a.example/\nb", "market://details?id=x"})
         UrlOpener::Open(refused);
-    }
     UrlOpener::Open("https://a.example/$(reboot);`x`?q='1'");
     EXPECT_EQ(Calls(), "https://a.example/$(reboot);`x`?q='1'\n");
 }

@@ -10,9 +10,8 @@ namespace {
 
 std::string Repeat(const std::string& text, int count) {
     std::string repeated;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         repeated += text;
-    }
     return repeated;
 }
 

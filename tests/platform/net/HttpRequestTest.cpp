@@ -36,7 +36,8 @@ TEST_F(HttpRequestTest, GetsAndPostsAndKeepsTheBodyOfAnErrorStatus) {
         response.body = request.method + "|" + request.get_header_value("Authorization") + "|" + request.body;
     });
     EXPECT_THAT(Fetch(m_Server.Address("/echo")), FieldsAre("", 200, "GET||"));
-    EXPECT_EQ(Fetch(m_Server.Address("/echo"), {.m_PostBody = "a=1", .m_BearerToken = "t"}).m_Body, "POST|Bearer t|a=1");
+    EXPECT_EQ(Fetch(m_Server.Address("/echo"), {.m_PostBody = "a=1", .m_BearerToken = "t"}).m_Body,
+              "POST|Bearer t|a=1");
 
     m_Server.Serve("/broken", "why", 500);
     EXPECT_THAT(Fetch(m_Server.Address("/broken")), FieldsAre(Not(IsEmpty()), 500, "why"));
@@ -56,9 +57,8 @@ TEST_F(HttpRequestTest, FailsWithNothingForEveryKindOfBadHost) {
     for (const std::string& address :
          {untrusted.Address("/file"), m_Server.Address("/large"), m_Server.Address("/short"), m_Server.Address("/down"),
           m_Server.Address("/local"), m_Server.Address("/loop"), std::string("file:///etc/passwd"),
-          std::string("https://cdn.vantor.invalid/x"), m_Server.Address("/a\r\nHost: b")}) {
+          std::string("https://cdn.vantor.invalid/x"), m_Server.Address("/a\r\nHost: b")})
         EXPECT_THAT(Fetch(address, {.m_SizeLimit = 1000}), FieldsAre(Not(IsEmpty()), 0, "")) << address;
-    }
     EXPECT_THAT(plain.TakeRequests(), IsEmpty());
     EXPECT_THAT(untrusted.TakeRequests(), IsEmpty());
 }
@@ -67,9 +67,8 @@ TEST_F(HttpRequestTest, FramesGoOnWhileAHostIsSilentAndTheTimeLimitEndsTheWait) 
     m_Server.ServeHeld("/slow", "late");
     const HttpRequest patient(m_Server.Address("/slow"), {.m_TimeLimit = std::chrono::minutes(10)});
     const HttpRequest hasty(m_Server.Address("/slow"), {.m_TimeLimit = std::chrono::milliseconds(50)});
-    while (!hasty.IsDone()) {
+    while (!hasty.IsDone())
         RunFrames();
-    }
     EXPECT_FALSE(hasty.Succeeded());
     EXPECT_FALSE(patient.IsDone());
 
