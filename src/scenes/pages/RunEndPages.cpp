@@ -64,14 +64,17 @@ void AddScoreCard(cResultsScreen& screen, const PageWidget& page) {
     screen.m_NewBestMark = mark;
 }
 
-void AddResultButtons(const PageWidget& page) {
+void AddResultButtons(cResultsScreen& screen, const PageWidget& page) {
     page.IconButton(eButton::GAME_RESULT_SETTINGS, "gear", At::Bottom(-150, 310, 96))
         .WithCaption("UI/Results/Settings");
     page.IconButton(eButton::GAME_RESULT_LEADERBOARDS, "leaderboard", At::Bottom(0, 310, 96))
         .WithCaption("UI/Results/Scores")
         .Add<Vantor::UI::cDisableWithoutNativeSocial>()
         .m_DisableWithoutAny = true;
-    page.IconButton(eButton::GAME_RESULT_SHARE, "share", At::Bottom(150, 310, 96)).WithCaption("UI/Results/Share");
+    page.IconButton(eButton::GAME_RESULT_SHARE, "share", At::Bottom(150, 310, 96))
+        .WithCaption("UI/Results/Share")
+        .Control()
+        .m_OnClick.Add(&screen, &cResultsScreen::SkipTally);
     page.IconButton(eButton::VQ_MESSAGE_BUTTON, "star", At::TopRight(-68, -150, 88), Tone::PREMIUM)
         .Add<Vantor::cDisableRemote>();
 
@@ -107,7 +110,7 @@ void BuildResultsPage() {
         .Add<cResultsParticleFader>();
 
     AddScoreCard(screen, page);
-    AddResultButtons(page);
+    AddResultButtons(screen, page);
     page.TapeCounter();
     page.GemCounter();
     screen.m_ConfettiPFX = AddConfetti(page);

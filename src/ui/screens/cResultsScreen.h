@@ -23,6 +23,9 @@ public:
     /// Seconds that the count takes.
     float m_ScoreTallyTime = 1.5f;
 
+    /// Ends the count with the next update, so that a picture taken of the page shows the real score.
+    void SkipTally() { m_ScoreTallyTimer = m_ScoreTallyTime; }
+
 private:
     void OnStart() override;
     void OnEnable() override;
