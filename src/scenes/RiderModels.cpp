@@ -67,10 +67,10 @@ struct sBoard {
 
 /// From bronze to diamond.
 constexpr std::array<std::array<sBoard, 3>, 5> BOARDS = {{
-    {{{"timber", "Timber"}, {"penny", "Penny"}, {"ember", "Ember"}}},
+    {{{"timber", "Timber"}, {"copper", "Copper"}, {"ember", "Ember"}}},
     {{{"minnow", "Minnow"}, {"moonbeam", "Moonbeam"}, {"bullet", "Bullet"}}},
     {{{"sunburst", "Sunburst"}, {"monarch", "Monarch"}, {"honeybee", "Honeybee"}}},
-    {{{"halo", "Halo"}, {"comet", "Comet"}, {"afterburner", "Afterburner"}}},
+    {{{"cloud_nine", "Cloud Nine"}, {"comet", "Comet"}, {"afterburner", "Afterburner"}}},
     {{{"glacier", "Glacier"}, {"prism", "Prism"}, {"phoenix", "Phoenix"}}},
 }};
 

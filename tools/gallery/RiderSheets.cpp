@@ -59,7 +59,7 @@ void DrawRiderSheets(Studio& studio) {
         riding.push_back(Posed(rider, Clips::Get("clips/riders/course", "boarding_idle"), true));
         portraits.push_back({std::string(rider.m_Model), RiderModels::Portrait(rider.m_StoreItemId)});
     }
-    studio.Stills("riders", standing, {.view = FACING_THE_CHEST, .cell = 240, .size = 0.9f});
+    studio.Stills("riders", standing, {.view = FACING_THE_CHEST, .cell = 240, .size = 0.95f});
     studio.Stills("riders_right", riding, {.view = RIDING_RIGHT, .size = 0.95f});
     studio.Stills("riders_left", riding, {.view = RIDING_LEFT, .size = 0.95f});
     studio.Stills("portraits", portraits, {.view = {0, 0}, .cell = 140, .size = 0.8f, .floor = Color().WithAlpha(0)});
