@@ -14,25 +14,33 @@ constexpr int BOTTOM = PropertyId("_Bottom");
 constexpr const char* FALLBACK_SHADER = "lit";
 /// How much of the way from the light to the shade a cast shadow goes.
 constexpr float SHADOW_STRENGTH = 0.8f;
+constexpr int CROWDED_TRIANGLES = 10000;
 constexpr size_t EXPECTED_ITEMS = 4096;
+/// Of the shadow mask: a little more than its blur.
+constexpr Vec2 SHADOW_SPREAD{0.02f, 0.012f};
 
-/// The depth of the mesh's middle, or nothing when its box lies outside what `projection` shows.
-std::optional<float> DepthIfSeen(const Mesh& mesh, const Mat4& world, const Mat4& projection) {
+struct Box {
+    Vec3 centre;
+    Vec3 reach;
+};
+
+Box ProjectedBox(const Mesh& mesh, const Mat4& world, const Mat4& projection) {
     const Mat4 whole = projection * world;
-    const Vec3 centre = whole * Vec4(mesh.centre, 1);
-    const Vec3 reach = glm::abs(whole[0]) * mesh.halfSize.x + glm::abs(whole[1]) * mesh.halfSize.y +
-                       glm::abs(whole[2]) * mesh.halfSize.z;
-    const bool seen = glm::all(glm::lessThanEqual(glm::abs(centre) - reach, Vec3(1)));
-    return seen ? std::optional(centre.z) : std::nullopt;
+    return {whole * Vec4(mesh.centre, 1), glm::abs(whole[0]) * mesh.halfSize.x + glm::abs(whole[1]) * mesh.halfSize.y +
+                                              glm::abs(whole[2]) * mesh.halfSize.z};
 }
 
-/// Calls `visit` with each mesh of the renderer that `projection` shows, its world matrix and its depth.
+bool IsSeen(const Box& box) {
+    return glm::all(glm::lessThanEqual(glm::abs(box.centre) - box.reach, Vec3(1)));
+}
+
+/// Calls `visit` with each mesh of the renderer that `projection` shows, its world matrix and its box.
 template <class Visit>
 void ForEachSeen(const MeshRenderer& renderer, const Mat4& projection, Visit visit) {
     for (const MeshRenderer::Piece& piece : renderer.m_Pieces)
         if (const Object* node = piece.node.Get(); node && node->IsActive())
-            if (const auto depth = DepthIfSeen(*piece.mesh, node->WorldMatrix(), projection))
-                visit(piece.mesh, node->WorldMatrix(), *depth);
+            if (const Box box = ProjectedBox(*piece.mesh, node->WorldMatrix(), projection); IsSeen(box))
+                visit(piece.mesh, node->WorldMatrix(), box);
 }
 
 MeshInstance Placed(const Mat4& world) {
@@ -86,25 +94,26 @@ const GlProgram& MeshPass::Program(const std::string& shader, bool forGround) {
 void MeshPass::Clear() {
     m_Items.clear();
     m_Gathered.clear();
+    m_Shadows.Clear();
 }
 
 void MeshPass::Add(const MeshRenderer& renderer, const View& view, bool shadowed) {
     const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
-    ForEachSeen(renderer, view.viewProjection, [&](const auto& mesh, const Mat4& world, float depth) {
+    ForEachSeen(renderer, view.viewProjection, [&](const auto& mesh, const Mat4& world, const Box& box) {
         for (const Mesh::Section& section : mesh->sections) {
             const bool isGround = section.surface == Surface::GROUND && shadowed && renderer.m_ReceivesShadows;
             const Material* material = materials[std::min<size_t>(section.slot, materials.size() - 1)].get();
-            AddSection({isGround ? Stage::GROUND : Stage::SOLID, material, &m_Meshes.Get(mesh), &section}, world, depth,
-                       renderer.Overrides());
+            AddSection({isGround ? Stage::GROUND : Stage::SOLID, material, &m_Meshes.Get(mesh), &section}, world,
+                       box.centre.z, renderer.Overrides());
         }
     });
 }
 
 void MeshPass::Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& world, Color color, const View& view) {
     m_CopyColor.SetColor(COLOR, color);
-    if (const auto depth = DepthIfSeen(*mesh, world, view.viewProjection))
+    if (const Box box = ProjectedBox(*mesh, world, view.viewProjection); IsSeen(box))
         for (const Mesh::Section& section : mesh->sections)
-            AddSection({Stage::SOLID, Material::Default().get(), &m_Meshes.Get(mesh), &section}, world, *depth,
+            AddSection({Stage::SOLID, Material::Default().get(), &m_Meshes.Get(mesh), &section}, world, box.centre.z,
                        m_CopyColor);
 }
 
@@ -140,12 +149,24 @@ void MeshPass::AddShadow(const MeshRenderer& renderer, const View& view) {
     if (!renderer.m_CastsShadows || std::ranges::none_of(renderer.m_Pieces, casts) ||
         renderer.SharedMaterial()->m_Blend != Material::Blend::OPAQUE)
         return;
-    ForEachSeen(renderer, view.toShadowMask, [&](const auto& mesh, const Mat4& world, float) {
+    ForEachSeen(renderer, view.toShadowMask, [&](const auto& mesh, const Mat4& world, const Box& box) {
         if (mesh->shadowIndices.empty())
             return;
         m_Items.push_back({{Stage::SHADOW, nullptr, &m_Meshes.Get(mesh)}, 0, m_Gathered.size()});
         m_Gathered.push_back(Placed(world));
+        m_Shadows.Cover(box.centre, Vec2(box.reach) + SHADOW_SPREAD);
     });
+}
+
+void MeshPass::FindShadedGround(const View& view) {
+    for (Item& item : m_Items) {
+        if (item.batch.stage != Stage::GROUND)
+            continue;
+        const Vec4* rows = m_Gathered[item.instance].rows;
+        const Mat4 world = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+        const Box box = ProjectedBox(item.batch.mesh->Source(), world, view.toShadowMask);
+        item.batch.shaded = m_Shadows.Touches(box.centre, box.reach);
+    }
 }
 
 // What is opaque goes from near to far within its batch, and what is not goes from far to near over all batches.
@@ -185,20 +206,25 @@ void MeshPass::DrawShadows(const View& view) {
     });
 }
 
-// Ground is few triangles and many pixels, and what stands on it the reverse. Sent off first, the ground keeps a
-// software renderer's threads busy while this one prepares the rest.
+// Ground that is drawn last looks up its shadow only where it shows. But when very much stands on it, it is sent off
+// first, to keep a software renderer's threads busy while this one prepares the rest.
 void MeshPass::DrawOpaque(const View& view) {
-    DrawVisible(Stage::GROUND, view);
-    if (GroundHeight())
+    int solidTriangles = 0;
+    for (const Item& item : m_Items)
+        solidTriangles += item.batch.stage == Stage::SOLID ? item.batch.section->indexCount / 3 : 0;
+    const bool crowded = solidTriangles > CROWDED_TRIANGLES;
+
+    DrawVisible(crowded ? Stage::GROUND : Stage::SOLID, view);
+    if (crowded)
         glFlush();
-    DrawVisible(Stage::SOLID, view);
+    DrawVisible(crowded ? Stage::SOLID : Stage::GROUND, view);
 }
 
 void MeshPass::DrawVisible(Stage stage, const View& view) {
     const Batch* previous = nullptr;
     ForEachBatch(stage, [&](const Batch& batch, size_t begin, size_t count) {
-        if (!previous || previous->material != batch.material)
-            UseMaterial(*batch.material, stage, view);
+        if (!previous || previous->material != batch.material || previous->shaded != batch.shaded)
+            UseMaterial(*batch.material, batch.shaded, view);
         previous = &batch;
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         batch.mesh->DrawSection(*batch.section, begin, count);
@@ -206,8 +232,8 @@ void MeshPass::DrawVisible(Stage stage, const View& view) {
     });
 }
 
-void MeshPass::UseMaterial(const Material& material, Stage stage, const View& view) {
-    const GlProgram& program = Program(material.m_Shader, stage == Stage::GROUND);
+void MeshPass::UseMaterial(const Material& material, bool shaded, const View& view) {
+    const GlProgram& program = Program(material.m_Shader, shaded);
     program.Use();
     program.Set("u_ViewProjection", view.viewProjection);
     program.Set("u_ToShadowMask", view.toShadowMask);

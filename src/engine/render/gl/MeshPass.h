@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/CoverageGrid.h"
 #include "engine/render/gl/GlMeshes.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/View.h"
@@ -33,6 +34,8 @@ public:
     /// The mean height of the ground gathered so far; empty when there is none.
     std::optional<float> GroundHeight() const;
     void AddShadow(const MeshRenderer& renderer, const View& view);
+    /// After the last shadow: lets only the ground that one may reach look into the mask, which is its main cost.
+    void FindShadedGround(const View& view);
     /// Ends the gathering.
     void Upload();
 
@@ -52,6 +55,7 @@ private:
         const GlMesh* mesh;
         const Mesh::Section* section;
         bool mirrored;
+        bool shaded;
 
         auto operator<=>(const Batch&) const = default;
     };
@@ -67,7 +71,7 @@ private:
     template <class Draw>
     void ForEachBatch(Stage stage, Draw draw);
     void DrawVisible(Stage stage, const View& view);
-    void UseMaterial(const Material& material, Stage stage, const View& view);
+    void UseMaterial(const Material& material, bool shaded, const View& view);
     const GlProgram& Program(const std::string& shader, bool forGround);
 
     FrameStats& m_Stats;
@@ -81,6 +85,8 @@ private:
     std::vector<MeshInstance> m_Sorted;
     GlBuffer m_InstanceBuffer;
     PropertyBlock m_CopyColor;
+    /// In the shadow mask.
+    CoverageGrid m_Shadows;
 };
 
 } // namespace engine

@@ -66,6 +66,7 @@ void ScenePass::GatherWorld(const Camera& camera, View& view) {
     if (const auto groundHeight = m_Meshes.GroundHeight()) {
         view.toShadowMask = m_ShadowMask.Fit(view, *groundHeight);
         ForEachOnLayers<MeshRenderer>(camera, [&](const auto& renderer) { m_Meshes.AddShadow(renderer, view); });
+        m_Meshes.FindShadedGround(view);
     }
     m_Meshes.Upload();
 }

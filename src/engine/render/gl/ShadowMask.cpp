@@ -14,7 +14,7 @@ struct Detail {
 };
 
 /// By quality level.
-constexpr Detail DETAILS[] = {{384, 0}, {384, 0.75f}, {640, 1}};
+constexpr Detail DETAILS[] = {{320, 0}, {384, 0.75f}, {640, 1}};
 /// The mask reaches this much further than the screen, for ground that lies a little higher or lower.
 constexpr float MARGIN = 1.1f;
 
