@@ -34,11 +34,10 @@ template <class Use>
 auto WithElements(const Member& member, Use use) {
     return std::visit(
         [&](auto value) {
-            if constexpr (std::is_pointer_v<decltype(value)>) {
+            if constexpr (std::is_pointer_v<decltype(value)>)
                 return use(std::span(value, 1));
-            } else {
+            else
                 return use(value);
-            }
         },
         member.m_Value);
 }
@@ -53,11 +52,10 @@ inline BinaryType BinaryTypeOf(const Member& member) {
 
 inline PrimitiveType PrimitiveTypeOf(const Member& member) {
     return WithElements(member, []<class T>(std::span<T>) {
-        if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, bool>)
             return PrimitiveType::BOOLEAN;
-        } else {
+        else
             return std::is_same_v<T, float> ? PrimitiveType::SINGLE : PrimitiveType::INT32;
-        }
     });
 }
 

@@ -10,9 +10,8 @@ namespace {
 constexpr unsigned MAX_LENGTH_BYTES = 5;
 
 void Require(bool condition, const char* problem) {
-    if (!condition) {
+    if (!condition)
         throw FormatError(problem);
-    }
 }
 
 class Reader {
@@ -24,9 +23,8 @@ public:
         const std::int32_t libraryId = ReadLibrary();
         ReadClass(rootId, libraryId);
         ReadMemberValues();
-        while (!m_AwaitedArrays.empty()) {
+        while (!m_AwaitedArrays.empty())
             ReadReferencedArray();
-        }
         Expect(RecordType::MESSAGE_END, "the message does not end after its record");
         Require(m_Rest.empty(), "something follows the message");
     }
@@ -53,12 +51,10 @@ private:
         Expect(rootId, "the class record is not the root");
         Require(TakeText() == m_Record.m_ClassName, "another class");
         ReadMemberNames();
-        for (const Member* member : m_StreamOrder) {
+        for (const Member* member : m_StreamOrder)
             Expect(BinaryTypeOf(*member), "a member of another type");
-        }
-        for (const Member* member : m_StreamOrder) {
+        for (const Member* member : m_StreamOrder)
             Expect(PrimitiveTypeOf(*member), "a member of another type");
-        }
         Expect(libraryId, "a class of another library");
     }
 
@@ -97,11 +93,10 @@ private:
     void ReadElements(const Member& member) {
         WithElements(member, [this]<class T>(std::span<T> elements) {
             for (T& element : elements) {
-                if constexpr (std::is_same_v<T, bool>) {
+                if constexpr (std::is_same_v<T, bool>)
                     element = Take<std::uint8_t>() != 0;
-                } else {
+                else
                     element = Take<T>();
-                }
             }
         });
     }
@@ -123,9 +118,8 @@ private:
         for (unsigned index = 0; index < MAX_LENGTH_BYTES; ++index) {
             const std::uint64_t byte = Take<std::uint8_t>();
             length |= (byte % LENGTH_CONTINUES) << (index * LENGTH_BITS);
-            if (byte < LENGTH_CONTINUES) {
+            if (byte < LENGTH_CONTINUES)
                 return TakeBytes(length);
-            }
         }
         throw FormatError("a text's length never ends");
     }

@@ -29,26 +29,22 @@ private:
         const auto& members = m_Record.m_Members;
         Put(RecordType::CLASS_WITH_MEMBERS_AND_TYPES, ROOT_ID, m_Record.m_ClassName,
             static_cast<std::int32_t>(members.size()));
-        for (const Member& member : members) {
+        for (const Member& member : members)
             Put(member.m_Name);
-        }
-        for (const Member& member : members) {
+        for (const Member& member : members)
             Put(BinaryTypeOf(member));
-        }
-        for (const Member& member : members) {
+        for (const Member& member : members)
             Put(PrimitiveTypeOf(member));
-        }
         Put(LIBRARY_ID);
     }
 
     void PutMemberValues() {
         std::int32_t arrayId = FIRST_ARRAY_ID;
         for (const Member& member : m_Record.m_Members) {
-            if (IsArray(member)) {
+            if (IsArray(member))
                 Put(RecordType::MEMBER_REFERENCE, arrayId++);
-            } else {
+            else
                 PutElements(member);
-            }
         }
     }
 
@@ -64,9 +60,8 @@ private:
 
     void PutElements(const Member& member) {
         WithElements(member, [this](auto elements) {
-            for (const auto element : elements) {
+            for (const auto element : elements)
                 Put(element);
-            }
         });
     }
 
@@ -83,9 +78,8 @@ private:
 
     void Append(std::string_view text) {
         std::size_t length = text.size();
-        for (; length >= LENGTH_CONTINUES; length >>= LENGTH_BITS) {
+        for (; length >= LENGTH_CONTINUES; length >>= LENGTH_BITS)
             Append(static_cast<std::uint8_t>(length | LENGTH_CONTINUES));
-        }
         Append(static_cast<std::uint8_t>(length));
         m_Stream.append(text);
     }
