@@ -52,6 +52,7 @@ void RegisterMainScene() {
         BuildLockerPage,
         BuildFreeGiftPage,
         BuildTitleRewards,
+        BuildWonCharacterPage,
     };
     // clang-format on
     engine::Scenes::Register("MainScene", steps);

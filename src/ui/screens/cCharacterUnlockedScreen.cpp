@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 MODEL_POSITION{0, -260, -150};
 constexpr Vec3 FACING_PLAYER{0, 180, 0};
 constexpr Vec3 RIDING_PAST{0, 230, 0};
 

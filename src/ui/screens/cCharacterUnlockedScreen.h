@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "game/progression/cCharacterManager.h"
 
 namespace engine {
@@ -14,8 +15,10 @@ public:
     static constexpr const char* m_PREMIUM_UNLOCK_ANIM = "idle_box_unlock";
     static constexpr const char* m_PREMIUM_UNLOCK_IDLE_ANIM = "idle_box_unlock_loop";
 
+    /// Of the rider's feet, in the container.
+    static constexpr engine::Vec3 MODEL_POSITION{0, -260, -150};
+
     engine::Ref<engine::Text> m_TeamName;
-    /// The rider's feet are 260 of its units below this.
     engine::Ref<engine::Object> m_CharacterModelContainer;
     float m_CharacterScale = 150;
 
