@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int COLOR = PropertyId("_Color");
+constexpr int ALPHA = PropertyId("_Alpha");
 constexpr int TOP = PropertyId("_Top");
 constexpr int BOTTOM = PropertyId("_Bottom");
 constexpr const char* FALLBACK_SHADER = "lit";
@@ -118,6 +119,8 @@ void MeshPass::Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& world, C
 }
 
 void MeshPass::AddSection(Batch batch, const Mat4& world, float depth, const PropertyBlock& overrides) {
+    if (const Vec4* alpha = batch.material->Find(ALPHA); alpha && alpha->x <= 0)
+        return;
     MeshInstance instance = Placed(world);
     instance.color = ColorOf(COLOR, overrides, *batch.material);
     instance.top = ColorOf(TOP, overrides, *batch.material);
