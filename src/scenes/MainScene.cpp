@@ -53,6 +53,11 @@ void RegisterMainScene() {
         BuildFreeGiftPage,
         BuildTitleRewards,
         BuildWonCharacterPage,
+        BuildCharacterSelectPage,
+        BuildBoardStorePage,
+        BuildGoalPopups,
+        BuildPremiumPages,
+        BuildTitleTutorialPages,
     };
     // clang-format on
     engine::Scenes::Register("MainScene", steps);

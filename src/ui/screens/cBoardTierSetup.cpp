@@ -67,6 +67,7 @@ void cBoardTierSetup::RefreshBoardUI(eBoard board) {
     const sBoardSetup& slot = Slot(board);
     slot.m_TextUnlockCriteria->SetFormatted(cSnowboardUnlockManager::GetBoardUnlockCriteria(m_Tier, board),
                                             m_UnlockManager->GetRemainingCriteria({m_Tier, board}));
+    slot.m_TextReward->SetFormatted("+{0}", m_UnlockManager->GetRewardForUnlock(m_Tier, board));
     const Vec3 euler = slot.m_BoardHolder->LocalEuler();
     slot.m_BoardHolder->SetLocalEuler({euler.x, RESTING_YAW, euler.z});
 

@@ -23,6 +23,7 @@ public:
         /// While it can be claimed.
         engine::Ref<engine::Object> m_ExclamationMark;
         engine::Ref<engine::Object> m_ClaimButton;
+        engine::Ref<engine::Text> m_TextReward;
         /// Once claimed, one of these two.
         engine::Ref<engine::Object> m_EquipButton;
         engine::Ref<engine::Object> m_EquippedButton;

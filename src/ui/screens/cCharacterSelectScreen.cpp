@@ -24,6 +24,7 @@ void cCharacterSelectScreen::OnEnable() {
     RestartTurn();
     HoldArrow(eArrow::NONE);
     FindUnlockedBounds();
+    m_PremiumPriceText->SetFormatted("{0}", Hub()->m_TweakablesManager->m_PremiumCharacterGemCost);
 
     m_LastNearest = characters->GetCharacterIndexWithStoreItemID(characters->m_EquippedCharacter->m_StoreItemID);
     SetScrollIndex(m_LastNearest);
@@ -113,6 +114,7 @@ void cCharacterSelectScreen::RefreshElements(int index) {
     m_SelectButton->SetEnabled(true);
     m_PremiumPurchaseButton->GetObject().SetActive(forSale);
     m_PremiumUnlockText->GetObject().SetActive(secret);
+    m_StandardUnlockText->GetObject().SetActive(!owned && !lockedPremium);
     if (m_DebugUnlockCharacterButton)
         m_DebugUnlockCharacterButton->SetActive(!owned);
 }

@@ -57,7 +57,9 @@ public:
     /// These jump to the nearest owned character.
     engine::Ref<engine::Object> m_LeftButtonUnlocked, m_RightButtonUnlocked;
     engine::Ref<engine::Button> m_SelectButton, m_PremiumPurchaseButton;
-    engine::Ref<engine::Text> m_PremiumUnlockText;
+    engine::Ref<engine::Text> m_PremiumPriceText;
+    /// How a character that cannot be bought here is come by.
+    engine::Ref<engine::Text> m_PremiumUnlockText, m_StandardUnlockText;
     /// May be empty.
     engine::Ref<engine::Object> m_DebugUnlockCharacterButton;
     float m_SnapSpeed = 4;

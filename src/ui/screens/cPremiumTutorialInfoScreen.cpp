@@ -7,6 +7,7 @@
 #include "game/flow/cGlobalData.h"
 #include "game/flow/cMasterManager.h"
 #include "game/flow/cTweakablesManager.h"
+#include "game/progression/cPremiumPickupManager.h"
 #include "game/progression/cVantStoreManager.h"
 #include "platform/localisation/Localisation.h"
 #include "ui/cGemsDisplay.h"
@@ -33,6 +34,7 @@ void cPremiumTutorialInfoScreen::OnCreate() {
 void cPremiumTutorialInfoScreen::OnEnable() {
     m_FreeGemsAmount = Hub()->m_TweakablesManager->m_FreeGemsPremiumGachaClaim;
     m_bClaimedGems = false;
+    ShowOffer(Hub()->m_PremiumPickupManager->GetOrCreateOfferIndex());
     m_Screen_1->SetActive(true);
     m_Screen_2->SetActive(false);
     m_FreeGemsButton->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "ui/screens/OfferPack.h"
 
 class cGemsDisplay;
 
@@ -10,7 +11,7 @@ class Text;
 } // namespace engine
 
 /// What follows the trial run: two screens about premium characters, then a gift of gems. Time is unscaled.
-class cPremiumTutorialInfoScreen final : public engine::Component {
+class cPremiumTutorialInfoScreen final : public engine::Component, public OfferPack {
 public:
     void GotItButtonPressed();
     /// Pays unless the gems were given already, as a launch in mid-tutorial does. Either way the page then closes.
