@@ -4,6 +4,7 @@
 #include "engine/core/BoxCollider.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "framework/ui/cUIBackButtonManager.h"
@@ -27,6 +28,11 @@ constexpr int FIRST_PREMIUM_OFFER = 32;
 
 /// Far below the course and the jump, so that neither camera sees the other's world and no ray strays into it.
 constexpr Vec3 TITLE_ORIGIN{0, -400, 0};
+
+constexpr float USUAL_ASPECT = 9 / 16.0f;
+constexpr float TALL_ASPECT = 9 / 19.5f;
+/// How much further the game's camera sees up and down on a tall screen. The rows of tiles allow no more.
+constexpr float TALL_SCREEN_GAIN = 0.8f;
 
 constexpr std::array INTERFACE_SOUNDS{
     eSound::BUTTON_PRESS,   eSound::LOCKERS_CHARACTER_UNLOCKED, eSound::FREE_GIFT_OPEN,  eSound::SNOWBOARD_EQUIP,
@@ -103,10 +109,14 @@ void BuildGameCamera() {
     object.SetRotation(LookRotation({-1, -1, -1}));
     object.Add<Camera>();
 
-    // The rider is a little above the middle, and the rows of tiles come and go just out of sight.
+    // The rider is a little above the middle, and the rows of tiles come and go just out of sight. A tall screen
+    // draws back to show more of the course's width; most of the height that it gains lies ahead, as few rows are kept
+    // behind.
+    const float tallness = Clamp((USUAL_ASPECT - Screen::Aspect()) / (USUAL_ASPECT - TALL_ASPECT), 0.0f, 1.0f);
+    const float gained = TALL_SCREEN_GAIN * tallness;
     auto& camera = object.Add<cCameraManager>();
-    camera.m_Offset = {12, 9.3f, 12};
-    camera.m_OrthoSize = 5.9f;
+    camera.m_Offset = {12, 9.3f - 0.4f * gained, 12};
+    camera.m_OrthoSize = 5.9f + gained;
 }
 
 void BuildTitleScene() {

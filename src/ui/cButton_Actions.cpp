@@ -79,6 +79,11 @@ void LeavePageFor(ePage page, eState state) {
     Start(state);
 }
 
+void CoverTitleWith(eState state) {
+    Start(state);
+    Hide(ePage::TITLE_SCREEN);
+}
+
 /// The title comes first, and may open its next pop-up while this one leaves.
 void CloseTitlePopup(ePage page) {
     Start(eState::TITLE_SCREEN_MENU);
@@ -340,10 +345,10 @@ void Perform(eButton id, Object& button) {
     case NOT_SET:                        return Log::Error("Button not set! {}", button.Name());
 
     case TITLE_SCREEN_PLAY:              return Start(eState::RUN_STARTING);
-    case FREE_GIFT_ENTER:                return LeavePageFor(ePage::TITLE_SCREEN, eState::FREE_GIFT_DISPLAY);
+    case FREE_GIFT_ENTER:                return CoverTitleWith(eState::FREE_GIFT_DISPLAY);
     case FREE_GIFT_DOUBLE_REWARD:        return WatchToDoubleGift();
     case FREE_GIFT_LEAVE:                return LeaveFreeGift();
-    case CHARACTER_SELECT_ENTER:         return LeavePageFor(ePage::TITLE_SCREEN, eState::CHARACTER_SELECT_DISPLAY);
+    case CHARACTER_SELECT_ENTER:         return CoverTitleWith(eState::CHARACTER_SELECT_DISPLAY);
     case CHARACTER_SELECT_LEAVE:         return LeaveCharacterSelect();
     case TITLE_SCREEN_BOARD:             return LeavePageFor(ePage::TITLE_SCREEN, eState::BOARD_STORE);
     case BOARD_STORE_BACK:               return LeaveBoardStore();

@@ -55,8 +55,9 @@ void cGemsDisplay::OnUpdate() {
 void cGemsDisplay::Refresh() {
     const int previous = m_CurrentAmount;
     if (Hub())
-        m_CurrentAmount = Hub()->m_StoreManager()->GetItemBalance(Vantor::Store::VantStore::GEMS_CURRENCY_ITEM_ID) +
-                          Hub()->m_GameManager->m_RunData->GetUnappliedCollectedGems();
+        m_CurrentAmount =
+            SaturatingAdd(Hub()->m_StoreManager()->GetItemBalance(Vantor::Store::VantStore::GEMS_CURRENCY_ITEM_ID),
+                          Hub()->m_GameManager->m_RunData->GetUnappliedCollectedGems());
 
     const bool resetWhileDelayed = m_nDelayedAmount == UNKNOWN && m_bDelayedForAnimation;
     if (m_nDelayedAmount == UNKNOWN)
@@ -86,7 +87,7 @@ void cGemsDisplay::SetDelayedForAnimation(bool bDelayed) {
 }
 
 void cGemsDisplay::ModifyValueAndRefresh(int nAmount) {
-    m_nDelayedAmount += nAmount;
+    m_nDelayedAmount = SaturatingAdd(m_nDelayedAmount, nAmount);
     m_bModifyAndRefresh = true;
     cAudioManager::m_Instance->TryPlaySound(cAudioManager::eSound::GEM_EARNED);
     Refresh();

@@ -41,9 +41,8 @@ public:
     template <std::equality_comparable T>
     bool IsModified(const T& newControlValue) {
         const T* last = std::any_cast<T>(&m_valueControl);
-        if (last && *last == newControlValue) {
+        if (last && *last == newControlValue)
             return false;
-        }
         m_valueControl = newControlValue;
         return true;
     }

@@ -101,3 +101,11 @@ TEST_F(CountersTest, TheMultiplierShowsFromTwoOnAndKeepsToTheScoresEdge) {
     EXPECT_TRUE(score.GetText().starts_with("120"));
     EXPECT_NEAR(multiplier.GetRectTransform()->AnchoredPosition().x, score.RenderedSize().x / 2, 0.01f);
 }
+
+TEST_F(CountersTest, AFullPurseDoesNotOverflowWithTheGemsOfARun) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    Game().m_RunData->GemCollected(1);
+    Give("currency_gems", MOST);
+    RunFrames(4);
+    EXPECT_EQ(On<cGemsDisplay>(ePage::TITLE_SCREEN).m_Text->GetText(), std::to_string(MOST));
+}

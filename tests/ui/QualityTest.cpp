@@ -1,9 +1,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/progression/save/cSaveDataComponent_Player.h"
 #include "support/GameTest.h"
+#include "support/ScriptTest.h"
 #include "ui/cResetData.h"
 #include "ui/quality/cDisableBasedOnQuality.h"
 #include "ui/quality/cDisableOnQuality.h"
@@ -11,6 +14,7 @@
 using namespace engine;
 using enum cMasterManager::eQuality;
 using QualitySwitchTest = EngineTest;
+using QualityLevelTest = ScriptTest;
 using ResetDataTest = GameTest;
 
 TEST_F(QualitySwitchTest, EachLevelSwitchesOffWhatItShould) {
@@ -38,6 +42,27 @@ TEST_F(QualitySwitchTest, EachLevelSwitchesOffWhatItShould) {
         EXPECT_EQ(sparkle.IsActive(), wanted.notOnMediumStays);
         EXPECT_EQ(renderer.m_CastsShadows, wanted.keepsShadows);
         EXPECT_EQ(renderer.SharedMaterial()->m_Shader, wanted.shader);
+    }
+}
+
+TEST_F(QualityLevelTest, EachLevelHasItsOwnPictureAndFrameRate) {
+    Play("until buttons TITLE_SCREEN_PLAY");
+    const auto pictureAt = [this](cMasterManager::eQuality level) {
+        Hub()->SetQualityLevel(level);
+        return GetDriver().Draw().pixels;
+    };
+    // No frame runs between the pictures, so only the level can tell them apart.
+    const auto medium = pictureAt(MEDIUM);
+    EXPECT_FALSE(pictureAt(LOW) == medium);
+    EXPECT_FALSE(pictureAt(HIGH) == medium);
+    EXPECT_TRUE(pictureAt(MEDIUM) == medium);
+
+    for (const auto& [level, frameRate] : {std::pair(LOW, 30), {HIGH, 60}}) {
+        Hub()->SetQualityLevel(level);
+        Restart();
+        Play("until buttons TITLE_SCREEN_PLAY");
+        EXPECT_EQ(Hub()->GetQualityLevel(), level);
+        EXPECT_EQ(Time::TargetFrameRate(), frameRate);
     }
 }
 

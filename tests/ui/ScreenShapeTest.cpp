@@ -78,10 +78,10 @@ TEST_F(ScreenShapeTest, ScalersActOnTallScreensAndUnderCutOutsOnly) {
 }
 
 TEST_F(ScreenShapeTest, NoWordOrControlOfAnyPageLiesUnderACutOut) {
-    constexpr float CUT_OUT = 100;
+    constexpr float CUT_OUT = 160;
     Screen::Resize(1080, 2340);
     LaunchSeasoned();
-    Messages::Send("VantApp", "onSafeAreaChanged", "100,0,0,0");
+    Messages::Send("VantApp", "onSafeAreaChanged", "160,0,0,0");
     RunFrames(2);
     const Layout safeArea = PageKit().Existing(ePage::TITLE_SCREEN).Rect().GetLayout();
 

@@ -30,11 +30,13 @@ void BuildHud(const PageKit& kit) {
 
 void BuildCountdown(const PageKit& kit) {
     const PageWidget page = kit.Overlay(GAME_CONTINUE_COUNTDOWN);
-    // High on the screen: the player is looking at what lies ahead of the rider.
-    const LabelWidget number = page.Outlined("", At::Centre(0, 306, 520, 200), 170).Golden();
+    // Between the score and the rider: the player is looking at what lies ahead.
+    const LabelWidget number = page.Outlined("", At::Top(0, -244, 520, 160), 132).Golden();
     auto& countdown = page.Add<cGameContinueCountdown>();
     countdown.m_CountdownText = number;
     countdown.m_CountdownScaling = number.PopIn();
+    // Each word stays until the next replaces it: a long lead-in or slow frames must not leave a frozen ride blank.
+    countdown.m_CountdownScaling->m_bDownscaleAfterUpscale = false;
 }
 
 void BuildFlash(const PageKit& kit) {

@@ -75,7 +75,8 @@ void AddResultButtons(cResultsScreen& screen, const PageWidget& page) {
         .WithCaption("UI/Results/Share")
         .Control()
         .m_OnClick.Add(&screen, &cResultsScreen::SkipTally);
-    page.IconButton(eButton::VQ_MESSAGE_BUTTON, "star", At::TopRight(-68, -150, 88), Tone::PREMIUM)
+    page.IconButton(eButton::VQ_MESSAGE_BUTTON, "mail", At::TopRight(-68, -150, 88), Tone::PREMIUM)
+        .WithCaption("UI/Results/News")
         .Add<Vantor::cDisableRemote>();
 
     page.Button(eButton::GAME_RESULT_CONTINUE, "UI/General/Continue", At::Bottom(0, 120, 400, BUTTON_HEIGHT))

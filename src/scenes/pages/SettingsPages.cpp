@@ -1,5 +1,3 @@
-#include "engine/ui/RowLayout.h"
-#include "framework/ui/cDisableRemote.h"
 #include "framework/ui/cDisableWithoutNativeSocial.h"
 #include "framework/ui/cGetVersionForCredits.h"
 #include "framework/ui/cNativeServiceSigninButtonTextToggle.h"
@@ -23,25 +21,25 @@ ButtonWidget HalfButton(const Widget& row, float side, eButton id, const char* t
     return row.Button(id, term, At::Centre(side * 122, 0, 224, ROW_HEIGHT), Tone::QUIET).WithIcon(icon);
 }
 
-void AddGameServices(const PopupWidget& page) {
-    const Widget records = page.Row(ROW_HEIGHT);
-    records.Add<Vantor::UI::cDisableWithoutNativeSocial>();
-    HalfButton(records, -1, eButton::SHOW_LEADERBOARDS, "UI/Settings/Scores", "leaderboard");
-    HalfButton(records, 1, eButton::VIEW_ACHIEVEMENTS, "UI/Settings/Awards", "medal");
+void NeedsGameServices(const Widget& widget) {
+    widget.Add<Vantor::UI::cDisableWithoutNativeSocial>().m_DisableWithoutAny = true;
+}
 
-    const Widget accounts = page.Row(ROW_HEIGHT);
-    const bool hasNetwork = platform::SocialNetwork::IsConfigured();
-    const Layout place = hasNetwork ? At::Centre(-122, 0, 224, ROW_HEIGHT) : At::Fill();
-    const ButtonWidget signIn =
-        accounts.Button(eButton::NATIVE_SERVICE_LOGIN, "UI/Settings/SignOut", place, Tone::QUIET).WithIcon("person");
-    signIn.Add<Vantor::UI::cDisableWithoutNativeSocial>();
+void AddSignIn(const Widget& row, float side) {
+    const ButtonWidget signIn = HalfButton(row, side, eButton::NATIVE_SERVICE_LOGIN, "UI/Settings/SignOut", "person");
+    NeedsGameServices(signIn);
     auto& label = signIn.Label().Add<Vantor::UI::cNativeServiceSigninButtonTextToggle>();
     label.m_UseTranslation = true;
     label.m_SignInText = "UI/Settings/SignIn";
     label.m_SignOutText = "UI/Settings/SignOut";
     label.m_RefreshDelay = 0.1f;
-    if (hasNetwork)
-        BuildFriendsSheet(HalfButton(accounts, 1, eButton::NOT_SET, "UI/Friends/Title", "friends"));
+}
+
+/// A card that opens from the settings. It hides them, as one card upon another is hard to read.
+PopupWidget SubPage(const PageKit& kit, cPage::ePage id) {
+    const PopupWidget page = kit.Popup(id);
+    page.Screen().Background().Sky(SKY);
+    return page;
 }
 
 void BuildSettings(const PageKit& kit) {
@@ -51,21 +49,26 @@ void BuildSettings(const PageKit& kit) {
     page.Row(ROW_HEIGHT).Toggle(eButton::TOGGLE_MUSIC, "music", "UI/Settings/Music", SETTINGS_MUSIC, At::Fill());
     page.Row(ROW_HEIGHT).Toggle(eButton::TOGGLE_SFX, "sound", "UI/Settings/Sounds", SETTINGS_SFX, At::Fill());
 
-    AddGameServices(page);
-    const Widget first = page.Row(ROW_HEIGHT);
-    HalfButton(first, -1, eButton::QUALITY_SETTINGS_ENTER, "UI/Settings/Quality", "screen");
-    HalfButton(first, 1, eButton::SHOW_PRIVACY_OPTIONS, "UI/Settings/Privacy", "shield");
-    // The news button is not always there.
-    const Widget second = page.Row(ROW_HEIGHT);
-    second.Add<RowLayout>().m_Spacing = 20;
-    HalfButton(second, -1, eButton::CREDITS_SCREEN_ENTER, "UI/Settings/Credits", "heart");
-    HalfButton(second, 1, eButton::VQ_MESSAGE_BUTTON, "UI/Settings/News", "mail").Add<Vantor::cDisableRemote>();
+    const Widget options = page.Row(ROW_HEIGHT);
+    HalfButton(options, -1, eButton::QUALITY_SETTINGS_ENTER, "UI/Settings/Quality", "screen");
+    HalfButton(options, 1, eButton::SHOW_PRIVACY_OPTIONS, "UI/Settings/Privacy", "shield");
+    const Widget records = page.Row(ROW_HEIGHT);
+    NeedsGameServices(records);
+    HalfButton(records, -1, eButton::SHOW_LEADERBOARDS, "UI/Settings/Scores", "leaderboard");
+    HalfButton(records, 1, eButton::VIEW_ACHIEVEMENTS, "UI/Settings/Awards", "medal");
+    const Widget people = page.Row(ROW_HEIGHT);
+    AddSignIn(people, -1);
+    HalfButton(people, 1, eButton::CREDITS_SCREEN_ENTER, "UI/Settings/Credits", "heart");
+    if (platform::SocialNetwork::IsConfigured())
+        BuildFriendsSheet(page.Row(ROW_HEIGHT)
+                              .Button(eButton::NOT_SET, "UI/Friends/Title", At::Fill(), Tone::QUIET)
+                              .WithIcon("friends"));
 
     page.Button(eButton::SETTINGS_SCREEN_LEAVE, "UI/Settings/Done").AnswersBackKey();
 }
 
 void BuildCredits(const PageKit& kit) {
-    const PopupWidget page = kit.Popup(CREDITS_SCREEN);
+    const PopupWidget page = SubPage(kit, CREDITS_SCREEN);
     page.Heading("UI/Settings/Credits");
     page.Row(230).Icon("logo", At::Fill());
     page.Body("UI/Credits/Text");
@@ -75,7 +78,7 @@ void BuildCredits(const PageKit& kit) {
 }
 
 void BuildQuality(const PageKit& kit) {
-    const PopupWidget page = kit.Popup(QUALITY_SCREEN);
+    const PopupWidget page = SubPage(kit, QUALITY_SCREEN);
     page.Heading("UI/Settings/Quality");
     page.Body("UI/Quality/Text");
 

@@ -27,7 +27,7 @@ void AddGiftButton(const PageWidget& page) {
 }
 
 void AddOfferClock(const ButtonWidget& offer) {
-    const Widget clock = offer.Pill(At::Bottom(0, -30, 152, 36));
+    const Widget clock = offer.Pill(At::Bottom(0, -30, 136, 36));
     clock.Heading("", At::Fill(10, 0, 10, 0), 24).Colored(WHITE).Add<cOfferTimeDisplay>();
 }
 

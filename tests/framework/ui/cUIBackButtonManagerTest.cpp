@@ -1,12 +1,18 @@
 #include "framework/ui/cUIBackButtonManager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
-#include "support/EngineTest.h"
+#include "framework/ui/cDisableOnDevice.h"
+#include "framework/ui/cDisableRemote.h"
+#include "framework/ui/cDisableWithoutNativeSocial.h"
+#include "game/flow/cTweakablesManager.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 using namespace Vantor::UI;
 using BackKeyTest = EngineTest;
+using ConditionalWidgetTest = GameTest;
 
 namespace {
 
@@ -26,6 +32,18 @@ struct Listener final : Component, IUIBackButtonListener {
     char letter;
     bool consumes;
 };
+
+/// Whether an object stays shown with a `T` on it that has these flags set.
+template <class T>
+bool StaysWith(std::initializer_list<bool T::*> flags) {
+    Object& widget = Object::Create("Widget");
+    BuildTogether([&] {
+        T& condition = widget.Add<T>();
+        for (const auto flag : flags)
+            condition.*flag = true;
+    });
+    return widget.IsActive();
+}
 
 } // namespace
 
@@ -48,4 +66,20 @@ TEST_F(BackKeyTest, TheNewestListenersAreAskedUntilOneConsumesThePress) {
         RunFrames(3);
     }
     EXPECT_EQ(log, "cb.a..");
+}
+
+TEST_F(ConditionalWidgetTest, StaysOnlyWhereItsServiceDeviceOrFlagIs) {
+    using Services = cDisableWithoutNativeSocial;
+    EXPECT_TRUE(StaysWith<Services>({}));
+    EXPECT_FALSE(StaysWith({&Services::m_DisableWithoutAny}));
+
+    Launch();
+    EXPECT_TRUE(StaysWith({&Services::m_DisableWithoutAny, &Services::m_DisableWithoutGooglePlay}));
+    EXPECT_FALSE(StaysWith({&Services::m_DisableWithoutGameCenter, &Services::m_DisableWithoutGooglePlay}));
+    EXPECT_TRUE(StaysWith({&cDisableOnDevice::m_DisableOniOS}));
+    EXPECT_FALSE(StaysWith({&cDisableOnDevice::m_DisableOnStoreBuild}));
+
+    EXPECT_FALSE(StaysWith<Vantor::cDisableRemote>({}));
+    Hub()->m_TweakablesManager->m_ShowVQButton = true;
+    EXPECT_TRUE(StaysWith<Vantor::cDisableRemote>({}));
 }

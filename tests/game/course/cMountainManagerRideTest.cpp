@@ -4,11 +4,11 @@
 #include "drive/Autopilot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/course/cMountainIntro.h"
 #include "game/ride/cPlayerController.h"
-
 
 using namespace engine;
 
@@ -105,10 +105,18 @@ TEST_F(CourseRideTest, TheSameSeedGivesTheSameRide) {
     EXPECT_FALSE(other == path);
 }
 
-TEST_F(CourseRideTest, NoTileAppearsOrVanishesInView) {
+/// The parameter is the height of a screen 1080 wide.
+class CourseViewTest : public CourseRideTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeight, CourseViewTest, testing::Values(1920, 2208, 2340),
+                         testing::PrintToStringParamName());
+
+TEST_P(CourseViewTest, KeepsItsWidthAndNoTileAppearsOrVanishesInIt) {
+    Screen::Resize(1080, GetParam());
     LaunchSeasoned();
     StartHardStage(1);
     const Camera& camera = *Camera::Main();
+    EXPECT_GT(camera.HalfSize().x, 3);
     Ride(60, [&] {
         // A tree shows its tip while its cell is still below the screen.
         constexpr float TREE_HEIGHT = 1.2f;
@@ -146,7 +154,8 @@ TEST_F(CourseRideTest, TheFirstTutorialShowsItsCardsInOrderAndEndsAtTheFinishLin
     std::vector<std::pair<ePage, Point3>> cards;
     Ride(60, [&] {
         for (const ePage card : {ePage::TUTORIAL_MOUNTAIN_INTRO, ePage::TUTORIAL_MOUNTAIN_PLAYER_UNLOCK})
-            if (IsShown(card) && Time::Scale() == 0 && (cards.empty() || cards.back().second != Course().m_PlayerTilePosition))
+            if (IsShown(card) && Time::Scale() == 0 &&
+                (cards.empty() || cards.back().second != Course().m_PlayerTilePosition))
                 cards.emplace_back(card, Course().m_PlayerTilePosition);
     });
     EXPECT_EQ(cards, (decltype(cards){{ePage::TUTORIAL_MOUNTAIN_INTRO, {9, 0, 13}},

@@ -1,6 +1,8 @@
 #include "game/flow/cAudioManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "game/flow/cIngameSound.h"
 #include "support/GameTest.h"
 #include "ui/cUIManager.h"
 
@@ -104,18 +106,47 @@ TEST_F(AudioManagerTest, PausingTheGameLeavesInterfaceSoundsPlaying) {
     }
 }
 
-TEST_F(AudioManagerTest, TheMusicSwitchIsRemembered) {
-    Hub()->m_UIManager->ShowPage(ePage::SETTINGS_SCREEN);
-    Press(eButton::TOGGLE_MUSIC);
-    EXPECT_EQ(VolumeOf("main_menu"), 0);
+TEST_F(AudioManagerTest, EachSwitchIsRememberedOnItsOwn) {
+    struct Step {
+        eButton pressed;
+        float music, sounds;
+    };
+    for (const Step& step : {Step{eButton::TOGGLE_MUSIC, 0, 1}, Step{eButton::TOGGLE_SFX, 0, 0},
+                             Step{eButton::TOGGLE_MUSIC, 1, 0}, Step{eButton::TOGGLE_SFX, 1, 1}}) {
+        const auto listen = [&] {
+            Audio().TryPlaySound(eSound::ON_FIRE_LOOP, std::nullopt, false);
+            RunSeconds(1);
+            EXPECT_EQ(VolumeOf("main_menu"), step.music);
+            EXPECT_EQ(VolumeOf("on_fire_loop"), step.sounds);
+        };
+        Hub()->m_UIManager->ShowPage(ePage::SETTINGS_SCREEN);
+        Press(step.pressed);
+        listen();
 
-    Restart();
-    Launch();
-    RunSeconds(1);
-    EXPECT_EQ(VolumeOf("main_menu"), 0);
+        Restart();
+        Launch();
+        listen();
+    }
+}
 
-    Hub()->m_UIManager->ShowPage(ePage::SETTINGS_SCREEN);
-    Press(eButton::TOGGLE_MUSIC);
-    RunSeconds(1);
-    EXPECT_EQ(VolumeOf("main_menu"), 1);
+TEST_F(AudioManagerTest, AnObjectsOwnSoundFollowsTheSwitchEvenIfItWasHiddenMeanwhile) {
+    Object& rotor = Object::Create("Rotor");
+    auto& source = rotor.Add<AudioSource>();
+    source.m_Clip = AudioClip::Load("drop_off_rotor_loop");
+    source.m_Loop = true;
+    rotor.Add<cIngameSound>();
+    RunFrames();
+    EXPECT_TRUE(source.IsPlaying());
+
+    Audio().ToggleSoundsGlobal(false);
+    EXPECT_FALSE(source.IsPlaying());
+
+    rotor.SetActive(false);
+    Audio().ToggleSoundsGlobal(true);
+    EXPECT_FALSE(source.IsPlaying());
+    rotor.SetActive(true);
+    EXPECT_TRUE(source.IsPlaying());
+
+    rotor.Destroy();
+    Audio().ToggleSoundsGlobal(false);
 }

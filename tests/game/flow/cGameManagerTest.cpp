@@ -6,6 +6,7 @@
 #include "framework/notifications/cLocalNotificationRules_QK.h"
 #include "framework/ratings/cRateMeRules_Tundrel.h"
 #include "game/course/cMountainManager.h"
+#include "game/flow/cGameContinueCountdown.h"
 #include "game/flow/cGlobalData.h"
 #include "game/flow/cTweakablesManager.h"
 #include "game/progression/save/cSaveDataComponent_Player.h"
@@ -13,6 +14,7 @@
 #include "game/ride/cJumpManager.h"
 #include "game/ride/cPlayerController.h"
 #include "support/GameTest.h"
+#include "ui/cScalableUiObject.h"
 #include "ui/cTapesDisplay.h"
 
 using namespace engine;
@@ -165,6 +167,25 @@ TEST_F(GameFlowTest, APauseDuringGoCountsInAgain) {
     EXPECT_EQ(Game().m_State, eState::GAME_CONTINUE_COUNTDOWN_START);
     ASSERT_TRUE(RunUntilState(eState::PLAYING));
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+TEST_F(GameFlowTest, TheTutorialIsCountedBackInUnlessACardHoldsItAlready) {
+    Launch();
+    StartRide();
+    PauseAndResume();
+    // Slow frames stretch the count, and its words must last as long.
+    const Object& words = Object::Find<cGameContinueCountdown>()->m_CountdownScaling->GetObject();
+    ASSERT_EQ(Game().m_State, eState::GAME_CONTINUE_COUNTDOWN_START);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1, 4 * STEP);
+        ASSERT_TRUE(words.IsActive()) << frame;
+    }
+
+    ASSERT_TRUE(RunUntil([] { return IsShown(ePage::TUTORIAL_MOUNTAIN_INTRO); }));
+    PauseAndResume();
+    EXPECT_EQ(Game().m_State, eState::PLAYING);
+    EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(AudioListener::IsPaused());
 }
 

@@ -3,11 +3,13 @@
 #include "game/flow/cAudioManager.h"
 #include "game/progression/save/cSaveDataComponent_Player.h"
 #include "platform/localisation/Localisation.h"
+#include "scenes/pages/PageKit.h"
 #include "support/GameTest.h"
 #include "ui/cUIManager.h"
 #include "ui/effects/cUiConfetti.h"
 #include "ui/screens/cContinueScreen.h"
 #include "ui/screens/cResultsScreen.h"
+#include "ui/widgets/cDisplayHighScore.h"
 
 using namespace engine;
 
@@ -96,4 +98,15 @@ TEST_F(RunEndTest, LeavingDuringTheCountSilencesIt) {
     Press(eButton::GAME_RESULT_CONTINUE);
     Settle();
     EXPECT_FALSE(IsTallySounding());
+}
+
+TEST_F(RunEndTest, ABestScoreLabelFindsTheRunOnTheLeaderboard) {
+    LaunchSeasoned();
+    FinishRun(340, 0);
+    const LabelWidget label = PageKit().Existing(ePage::GAME_RESULT).Heading("", At::Fill());
+    label.Add<cDisplayHighScore>();
+    EXPECT_EQ(label.Text().GetText(), "340");
+
+    Object::Create("Bare").Add<cDisplayHighScore>();
+    EXPECT_TRUE(Logged("Can't find Text Component"));
 }

@@ -1,6 +1,10 @@
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Object.h"
-#include "engine/render/Screenshots.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
 #include "support/ScriptTest.h"
@@ -8,6 +12,21 @@
 
 using namespace engine;
 using ShareScoreTest = ScriptTest;
+
+namespace {
+
+/// Which pixels of the label's place in the picture are dark.
+std::vector<bool> DarkPixels(const Texture& picture, const Text& label) {
+    const Rect place = label.GetRectTransform()->ScreenRect();
+    const float scale = static_cast<float>(picture.width) / Screen::WIDTH;
+    std::vector<bool> dark;
+    for (int y = RoundToInt(place.min.y * scale); y < RoundToInt(place.max.y * scale); ++y)
+        for (int x = RoundToInt(place.min.x * scale); x < RoundToInt(place.max.x * scale); ++x)
+            dark.push_back(picture.At(x, picture.height - 1 - y)[1] < 128);
+    return dark;
+}
+
+} // namespace
 
 TEST_F(ShareScoreTest, ThePictureShowsTheWholeScoreEvenWhileItIsStillCountingUp) {
     SkipTutorials();
@@ -20,11 +39,17 @@ TEST_F(ShareScoreTest, ThePictureShowsTheWholeScoreEvenWhileItIsStillCountingUp)
     const Ref<Text> label = Object::Find<cResultsScreen>()->m_FinalScoreText;
     ASSERT_NE(label->GetText(), score);
 
-    std::string pictured;
-    Screenshots::SetSource([&] {
-        pictured = label->GetText();
-        return Texture(1, 1);
-    });
     Play("press GAME_RESULT_SHARE\nuntil overlay share 1");
-    EXPECT_EQ(pictured, score);
+    const TexturePtr shared =
+        Texture::Decode(Files::Read(Application::DataPath("cache/images/screenshot_image.png")).value());
+    ASSERT_TRUE(shared);
+    ASSERT_EQ(shared->width, m_Options.width);
+    ASSERT_EQ(shared->height, m_Options.height);
+
+    // By now the count is over and the confetti has fallen.
+    Play("back\nwait 10");
+    ASSERT_EQ(label->GetText(), score);
+    const std::vector<bool> digits = DarkPixels(GetDriver().Draw(), *label);
+    EXPECT_GT(std::ranges::count(digits, true), 1000);
+    EXPECT_TRUE(DarkPixels(*shared, *label) == digits);
 }
