@@ -53,7 +53,7 @@ std::vector<std::string> ReadRoots(const Json& value) {
         std::string root = ReadText(element);
         root.erase(0, root.starts_with(SCHEME) ? SCHEME.size() : 0);
         root.erase(root.find_last_not_of('/') + 1);
-        if (root.find("://") != std::string::npos || !Url::Parse(std::string(SCHEME) + root))
+        if (!Url::IsRoot(root))
             throw std::runtime_error("must list https hosts, such as \"cdn.example.com/games\"");
         roots.push_back(std::move(root));
     }

@@ -125,7 +125,7 @@ void AudioDevice::Follow(const AudioSource& source) {
     alSourcei(voice->name, AL_LOOPING, source.m_Loop);
     voice->followed = true;
 
-    const bool held = source.IsPaused() || AudioListener::IsPaused();
+    const bool held = source.IsHeld();
     if (std::exchange(voice->held, held) != held)
         (held ? alSourcePause : alSourcePlay)(voice->name);
 }

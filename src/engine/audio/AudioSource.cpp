@@ -22,8 +22,12 @@ void AudioSource::Stop() {
     m_Time = 0;
 }
 
+bool AudioSource::IsHeld() const {
+    return m_Paused || (AudioListener::IsPaused() && !m_IgnoreListenerPause);
+}
+
 void AudioSource::OnUpdate() {
-    if (!IsPlaying() || AudioListener::IsPaused())
+    if (!m_Playing || IsHeld())
         return;
     m_Time += Time::UnscaledDelta() * (m_Time < 0 ? 1 : m_Pitch);
     if (m_Time < m_Playing.Length())

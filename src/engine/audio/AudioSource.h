@@ -18,6 +18,8 @@ public:
     /// False while this source is paused, but not merely because the listener is.
     bool IsPlaying() const { return m_Playing && !m_Paused; }
     bool IsPaused() const { return m_Playing && m_Paused; }
+    /// Paused itself, or by the listener.
+    bool IsHeld() const;
     /// Seconds into the clip; below 0 during the delay.
     float PlayTime() const { return m_Time; }
 
@@ -34,6 +36,8 @@ public:
     bool m_Mute = false;
     /// Panned and faded by where it is from the listener; otherwise heard the same everywhere.
     bool m_Spatial = false;
+    /// For a sound that the rest has been paused to make room for.
+    bool m_IgnoreListenerPause = false;
 
 private:
     void OnEnable() override { Join(); }

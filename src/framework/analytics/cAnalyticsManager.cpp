@@ -18,21 +18,15 @@ namespace {
 constexpr const char* PLAY_TIME_KEY = "PLAY_TIME";
 constexpr const char* PREFS_FIRST_TIME_DEALS = "prefs_first_time_deals_screen";
 
-struct sTimeRange {
-    /// In seconds, exclusive.
-    std::int64_t boundary;
-    const char* name;
-};
-
-constexpr std::array<sTimeRange, 23> TIME_RANGES = {{
-    {15, "< 15 seconds"},   {30, "15-30 seconds"}, {60, "30-60 seconds"},  {120, "1-2 mins"},
-    {180, "2-3 mins"},      {240, "3-4 mins"},     {300, "4-5 mins"},      {600, "5-10 mins"},
-    {900, "10-15 mins"},    {1200, "15-20 mins"},  {1800, "20-30 mins"},   {2700, "30-45 mins"},
-    {3600, "45-60 mins"},   {7200, "1-2 hours"},   {14400, "2-4 hours"},   {21600, "4-6 hours"},
-    {28800, "6-8 hours"},   {36000, "8-10 hours"}, {54000, "10-15 hours"}, {72000, "15-20 hours"},
-    {86400, "20-24 hours"}, {172800, "1-2 days"},  {259200, "2-3 days"},
-}};
-constexpr const char* LONGEST_TIME_RANGE = "3+ days";
+/// Where each band of play time ends, in seconds. The last band has no end.
+constexpr std::array<std::int64_t, 23> m_TimeBoundaries = {15,    30,    60,    120,   180,   240,    300,   600,
+                                                           900,   1200,  1800,  2700,  3600,  7200,   14400, 21600,
+                                                           28800, 36000, 54000, 72000, 86400, 172800, 259200};
+constexpr std::array<const char*, m_TimeBoundaries.size() + 1> m_TimeRangeNames = {
+    "< 15 seconds", "15-30 seconds", "30-60 seconds", "1-2 mins",   "2-3 mins",   "3-4 mins",
+    "4-5 mins",     "5-10 mins",     "10-15 mins",    "15-20 mins", "20-30 mins", "30-45 mins",
+    "45-60 mins",   "1-2 hours",     "2-4 hours",     "4-6 hours",  "6-8 hours",  "8-10 hours",
+    "10-15 hours",  "15-20 hours",   "20-24 hours",   "1-2 days",   "2-3 days",   "3+ days"};
 
 void RememberMilestone(const char* key) {
     if (!Prefs::Has(key)) {
@@ -182,8 +176,8 @@ void cAnalyticsManager::IncreasePlayTime() {
 }
 
 std::string cAnalyticsManager::GetTimePlayedCategory() const {
-    const auto* range = std::ranges::upper_bound(TIME_RANGES, GetTotalPlayTime(), {}, &sTimeRange::boundary);
-    return range != TIME_RANGES.end() ? range->name : LONGEST_TIME_RANGE;
+    const auto* band = std::ranges::upper_bound(m_TimeBoundaries, GetTotalPlayTime());
+    return m_TimeRangeNames.at(band - m_TimeBoundaries.begin());
 }
 
 std::int64_t cAnalyticsManager::RestoreLong(const std::string& key, std::int64_t defaultValue) {

@@ -174,8 +174,8 @@ std::vector<LocalNotification> cUserNotificationManager::GatherCandidates(const 
         configured.GetNotificationText(candidate.alertAction, candidate.alertSubtitle, candidate.alertBody, playerName,
                                        friendName, seconds);
         if (candidate.alertBody.empty()) {
-            Log::Error("The notification \"{}\" of the group {} has no body", candidate.alertAction,
-                       configured.m_NotificationGroupName);
+            Log::Error("The notification \"{}\" (number {}, of the group {}) has no body", candidate.alertAction,
+                       &configured - m_LocalNotifications.data(), configured.m_NotificationGroupName);
         } else {
             candidates.push_back(std::move(candidate));
         }

@@ -97,6 +97,8 @@ Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
         AssetDownloadFailed(asset.assetName, response.m_Error);
     else if (ComputeChecksumText(response.m_Body) != asset.crc)
         AssetDownloadFailed(asset.assetName, "CRC Mismatch");
+    else if (!HasRoomFor(asset.assetName, response.m_Body))
+        AssetDownloadFailed(asset.assetName, "No room in the manifest");
     else
         AcceptAsset(asset, response.m_Body);
     std::erase_if(m_AssetsToProcess,

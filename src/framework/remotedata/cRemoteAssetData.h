@@ -70,6 +70,7 @@ private:
     void OnUpdate() override;
 
     engine::Routine DownloadAsset(sRemoteAsset asset);
+    bool HasRoomFor(const std::string& name, const std::string& assetData) const;
     void AcceptAsset(const sRemoteAsset& asset, const std::string& text);
 
     std::vector<sRemoteAsset> m_AssetsToProcess;

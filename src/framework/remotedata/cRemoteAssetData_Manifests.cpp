@@ -19,6 +19,9 @@ namespace {
 
 constexpr const char* BASE_MANIFEST = "RemoteAssetManifest.dat";
 
+/// For all downloaded assets together. The manifest is held in memory, and written whole after each of them.
+constexpr std::size_t MAX_ASSET_BYTES = std::size_t{2} * 1024 * 1024;
+
 Bytes ManifestKey() {
     return Base64::Decode(VantApp::GetUniqueGameID());
 }
@@ -70,6 +73,13 @@ std::string cRemoteAssetData::GetAssetCRCValue(const std::string& name) const {
         return downloaded->second.crc;
     const auto builtIn = m_BaseAssetManifest.find(name);
     return builtIn != m_BaseAssetManifest.end() ? builtIn->second : "";
+}
+
+bool cRemoteAssetData::HasRoomFor(const std::string& name, const std::string& assetData) const {
+    std::size_t bytes = assetData.size();
+    for (const auto& [other, entry] : m_AssetManifest)
+        bytes += other != name ? entry.assetData.size() : 0;
+    return bytes <= MAX_ASSET_BYTES;
 }
 
 void cRemoteAssetData::SetAsset(const std::string& name, const std::string& assetData, const std::string& crc,

@@ -86,6 +86,8 @@ void cRemoteData::Apply(const std::string& text) {
     try {
         SetData(text);
         const bool saved = SaveAsFile();
+        if (saved)
+            Prefs::Delete(ChecksumKey(m_CRCName)); // It was the checksum of the copy that has just been replaced.
         DataHasChanged();
         if (saved)
             SetCRCValue(m_ExpectedCRCValue);
@@ -93,6 +95,7 @@ void cRemoteData::Apply(const std::string& text) {
         // The checksum was not stored, so the next poll tries again.
         m_DownloadStatus = eDownloadStatus::IDLE;
     }
+    Prefs::Save();
 }
 
 void cRemoteData::DataHasChanged() {

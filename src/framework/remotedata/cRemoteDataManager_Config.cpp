@@ -3,6 +3,7 @@
 #include "framework/app/VantApp.h"
 #include "framework/util/StoredValues.h"
 #include "platform/Settings.h"
+#include "platform/net/Url.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,9 +28,14 @@ constexpr std::array<std::pair<const char*, const char*>, 3> VERSION_VALUES = {{
     {"kmin", m_config_kmin_key},
 }};
 
-/// Nothing unless the value is an array of texts.
+/// Roots are stored, so one that can never be asked would cut the game off from the hosts for good.
+bool IsRoot(const platform::Json& value) {
+    return value.is_string() && Url::IsRoot(JsonText(value));
+}
+
+/// Nothing unless the value is an array of roots.
 std::optional<Roots> AsRoots(const platform::Json& value) {
-    if (!value.is_array() || !std::ranges::all_of(value, &platform::Json::is_string))
+    if (!value.is_array() || !std::ranges::all_of(value, IsRoot))
         return std::nullopt;
     return value.get<Roots>();
 }
@@ -88,7 +94,7 @@ Roots cRemoteDataManager::ReadRoots(const platform::Json& config) const {
     }
     const platform::Json& urls = JsonMember(config, "urls");
     const platform::Json& root = JsonMember(urls, "root");
-    if (root.is_string())
+    if (IsRoot(root))
         return {JsonText(root)};
     const bool wellTyped = root.is_null() && (urls.is_null() || urls.is_object());
     return wellTyped ? m_InitialDownloadRoots : Roots();

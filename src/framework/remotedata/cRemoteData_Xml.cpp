@@ -14,13 +14,19 @@ using namespace platform;
 namespace Vantor::RemoteData {
 namespace {
 
+/// Every poll lists all the values again, for as long as the game runs.
+constexpr std::size_t MAX_LISTING_SIZE = std::size_t{1024} * 1024;
+
 struct sListing final : Service {
     std::optional<std::string> m_sTweakablesString;
 };
 
 void List(const std::string& text) {
     std::optional<std::string>& listing = Service::Get<sListing>().m_sTweakablesString;
-    (listing ? *listing : listing.emplace()) += text;
+    if (!listing)
+        listing.emplace();
+    if (listing->size() < MAX_LISTING_SIZE)
+        *listing += text;
 }
 
 template <class Value>

@@ -1,5 +1,7 @@
 #include "framework/util/ExtensionMethods.h"
 
+#include <algorithm>
+
 namespace {
 
 bool StartsCharacter(char byte) {
@@ -16,6 +18,10 @@ void ExtensionMethods::Clear(std::string* builder) {
 }
 
 std::string_view ExtensionMethods::Truncate(std::string_view value, int maxLen) {
+    // Text from outside may be malformed, and a run of stray continuation bytes would count as one character.
+    constexpr std::size_t MAX_CHARACTER_BYTES = 4;
+    value = value.substr(0, static_cast<std::size_t>(std::max(maxLen, 0)) * MAX_CHARACTER_BYTES);
+
     int characters = 0;
     for (std::size_t i = 0; i < value.size(); ++i)
         if (StartsCharacter(value[i]) && characters++ >= maxLen)

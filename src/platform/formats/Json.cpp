@@ -2,18 +2,34 @@
 
 #include "platform/formats/Numbers.h"
 
+#include <bit>
 #include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {
 
-/// An ordered object compares each new key with all those before it. This allows one of about 2000 keys.
-constexpr int MAX_KEY_COMPARISONS = 2'000'000;
+// What building a document costs, counted in comparisons of two keys. The limit is about a frame's worth: one object
+// of 2000 keys, or 100,000 values.
+constexpr int VALUE_COST = 20;
+constexpr int MAX_COST = 2'100'000;
+
+/// An array or object whose end has not been reached.
+struct OpenValue {
+    int valuesBefore = 0;
+    unsigned keys = 0;
+};
+
+/// An ordered object compares a new key with all before it, and copies all that it holds each time it doubles.
+int CostOfKey(OpenValue& object, int values) {
+    const unsigned before = object.keys++;
+    return static_cast<int>(before) + (std::has_single_bit(before) ? (values - object.valuesBefore) * VALUE_COST : 0);
+}
 
 /// Measures the text before any of it is built, so that a hostile document costs one pass and no memory.
 bool IsWithinLimits(std::string_view text) {
-    std::vector<int> keysOfOpenValues = {0};
-    int comparisons = 0;
+    std::vector<OpenValue> open(1);
+    int values = 0;
+    int keysCost = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char character = text[i];
@@ -22,13 +38,16 @@ bool IsWithinLimits(std::string_view text) {
         else if (inString)
             i += character == '\\' ? 1 : 0;
         else if (character == '[' || character == '{')
-            keysOfOpenValues.push_back(0);
+            open.push_back({values++});
         else if (character == ']' || character == '}')
-            keysOfOpenValues.pop_back();
+            open.pop_back();
+        else if (character == ',')
+            ++values;
         else if (character == ':')
-            comparisons += keysOfOpenValues.back()++;
-        const int depth = static_cast<int>(keysOfOpenValues.size()) - 1;
-        if (depth < 0 || depth > MAX_JSON_DEPTH || comparisons > MAX_KEY_COMPARISONS)
+            keysCost += CostOfKey(open.back(), values);
+
+        const int depth = static_cast<int>(open.size()) - 1;
+        if (depth < 0 || depth > MAX_JSON_DEPTH || values * VALUE_COST + keysCost > MAX_COST)
             return false;
     }
     return true;

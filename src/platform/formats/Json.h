@@ -16,7 +16,7 @@ using Json = nlohmann::ordered_json;
 /// Deeper documents are refused, since copying or writing one recurses.
 constexpr int MAX_JSON_DEPTH = 64;
 
-/// Never throws: a text that is malformed, too deep, or has an object too wide to read in a frame gives null.
+/// Never throws: a text that is malformed, too deep, or too much to read in a frame gives null.
 Json ParseJson(std::string_view text);
 /// Compact JSON text. Bytes that are not UTF-8 are replaced rather than refused.
 std::string WriteJson(const Json& value);

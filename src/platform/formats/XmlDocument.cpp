@@ -8,8 +8,13 @@
 namespace platform {
 namespace {
 
-struct DepthCheck final : pugi::xml_tree_walker {
-    bool for_each(pugi::xml_node&) override { return depth() <= XmlDocument::MAX_DEPTH; }
+/// Every look-up by name walks the nodes, and a set is read by some hundreds of them in one frame.
+constexpr int MAX_NODES = 10'000;
+
+struct SizeCheck final : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node&) override { return depth() <= XmlDocument::MAX_DEPTH && ++m_Nodes <= MAX_NODES; }
+
+    int m_Nodes = 0;
 };
 
 } // namespace
@@ -24,8 +29,8 @@ void XmlDocument::Load(std::string_view text) {
         loaded->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
         throw std::runtime_error(std::string("Malformed XML: ") + result.description());
-    if (DepthCheck check; !loaded->traverse(check))
-        throw std::runtime_error("The XML nests too deeply");
+    if (SizeCheck check; !loaded->traverse(check))
+        throw std::runtime_error("The XML nests too deeply or has too many nodes");
     m_Document = std::move(loaded);
 }
 

@@ -23,6 +23,10 @@ std::optional<Url> Url::Parse(std::string_view address) {
     return Url{host, secure};
 }
 
+bool Url::IsRoot(const std::string& text) {
+    return text.find("://") == std::string::npos && Parse("https://" + text);
+}
+
 std::string Url::Escape(std::string_view text) {
     constexpr std::string_view UNRESERVED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;

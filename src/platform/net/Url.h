@@ -10,6 +10,8 @@ namespace platform {
 struct Url {
     /// Nothing unless `address` is a well-formed http or https address without blanks or control characters.
     static std::optional<Url> Parse(std::string_view address);
+    /// A host with an optional path and no scheme, such as "cdn.example.com/games".
+    static bool IsRoot(const std::string& text);
     /// Percent-encodes all but letters, digits and "-._~", for one path segment or one query value.
     static std::string Escape(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "scenes/overlays/NoticeView.h"
 #include "scenes/overlays/OverlayView.h"
 #include "scenes/pages/PageKit.h"
+#include "ui/cSafeRegionHelper.h"
 
 using namespace engine;
 using namespace Palette;
@@ -111,7 +112,10 @@ void BuildNotice() {
     screen.Get<Canvas>().m_bModal = false;
     ++screen.Get<Canvas>().m_SortOrder;
     screen.Add<CanvasGroup>();
-    const Widget pill = screen.Pill(At::Bottom(0, 290, 560, 76), INK.WithAlpha(0.92f)).Appearing();
+    // At the top, where it hides no page's buttons.
+    const Widget area = screen.Group("SafeArea");
+    area.Add<cSafeRegionHelper>();
+    const Widget pill = area.Pill(At::Top(0, -58, 592, 84), INK).Appearing();
     pill.Icon("info", At::Left(42, 0, 44));
     screen.Add<NoticeView>().m_Text = pill.Heading("", At::Fill(76, 12, 28, 12), 30).Colored(WHITE);
 }

@@ -1,6 +1,8 @@
 #include "scenes/overlays/HouseAdvertView.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "game/flow/cAudioManager.h"
 #include "game/progression/DisplayModels.h"
 #include "game/ride/cPlayerSetup.h"
 #include "platform/adverts/HouseAdverts.h"
@@ -35,6 +37,11 @@ constexpr std::size_t ROSTER_STRIDE = 13;
 void HouseAdvertView::Build() {
     OverlayView& overlay = OverlayView::Build(platform::eOverlay::ADVERT);
     auto& view = overlay.Screen().Add<HouseAdvertView>();
+    view.m_Jingle = overlay.Screen().Add<AudioSource>();
+    view.m_Jingle->m_Clip = AudioClip::Load("house_advert");
+    view.m_Jingle->m_IgnoreListenerPause = true;
+    overlay.m_OnShown.Add(view, [&view](const platform::Overlay&) { view.PlayJingle(); });
+
     overlay.Screen().Sky(SKY);
     view.BuildSlope(overlay.Screen());
 
@@ -78,6 +85,11 @@ void HouseAdvertView::OnEnable() {
 void HouseAdvertView::OnDisable() {
     for (const sActor& actor : m_Actors)
         DisplayModels::Remove(actor.holder);
+}
+
+void HouseAdvertView::PlayJingle() const {
+    if (cAudioManager::m_Instance->IsMusicEnabled())
+        m_Jingle->Play();
 }
 
 HouseAdvertView::sActor HouseAdvertView::Cast(std::size_t rosterIndex) const {

@@ -50,8 +50,8 @@ void BuildMessage(const PageKit& kit) {
     auto& screen = page.Add<cVQMessageScreen>();
     page.Heading("UI/Message/Ribbon");
     page.Picture("mail", SKY);
-    screen.m_Title = page.Row(56).Heading("", At::Fill(), 44);
-    screen.m_Body = page.Body("", 4);
+    screen.m_Title = page.Row(72).Heading("", At::Fill(), 44).Wrapped();
+    screen.m_Body = page.Body("", 6);
 
     const Widget buttons = page.Row(104);
     const Widget one = buttons.Group("OneButton");

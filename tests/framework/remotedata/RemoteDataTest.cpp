@@ -175,6 +175,21 @@ TEST_F(RemoteDataTest, NoChecksumIsStoredForACopyThatCouldNotBeSaved) {
     EXPECT_EQ(Set().GetSavedCRCValue(), checksum);
 }
 
+TEST_F(RemoteDataTest, ASetThatAConsumerChokedOnCanBeTakenBack) {
+    m_Host.Publish("tweakables.xml", Tuning(1));
+    LaunchWith();
+    cRemoteDataManager::OnRemoteDataProcessed.Add(this, [](cRemoteData&, const std::string&) {
+        if (Gems() == 2)
+            throw std::runtime_error("too many");
+    });
+    for (const int gems : {2, 1}) {
+        m_Host.Publish("tweakables.xml", Tuning(gems));
+        PollAgain();
+    }
+    LaunchWith();
+    EXPECT_EQ(Gems(), 1);
+}
+
 TEST_F(RemoteDataTest, MalformedValuesReadAsZeroAndMissingOnesAsTheDefault) {
     LaunchWith();
     Set().SetData("<t id='7'><i> -12 </i><big>2147483648</big><f>1.5</f><nan>nan</nan><b>TRUE</b><one>1</one><e/></t>");
@@ -236,11 +251,12 @@ TEST_F(RemoteDataTest, TheConfigurationMovesTheRootsUntilTheSettingsChange) {
     LaunchWith();
     EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json", "b")));
 
-    for (const char* wronglyTyped : {R"({"config": 3})", R"({"config": {"cdn": "x"}})", R"({"config": {"cdn": [1]}})",
-                                     R"({"config": {"urls": {"root": 1}}})"}) {
-        m_Host.Publish("config.json", wronglyTyped, "b");
+    for (const char* unusable : {R"({"config": 3})", R"({"config": {"cdn": "x"}})", R"({"config": {"cdn": [1]}})",
+                                 R"({"config": {"urls": {"root": 1}}})", R"({"config": {"urls": {"root": ""}}})",
+                                 R"({"config": {"cdn": ["https://example.com"]}})"}) {
+        m_Host.Publish("config.json", unusable, "b");
         PollAgain();
-        EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("b")) << wronglyTyped;
+        EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("b")) << unusable;
     }
     LaunchWith({"c"});
     EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("c"));
@@ -336,6 +352,17 @@ TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAga
     m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "1");
     PollAgain();
     EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), cRemoteData::ComputeChecksumText("1"));
+}
+
+TEST_F(RemoteDataTest, AssetsCannotFillTheDiskButOneCanBeReplaced) {
+    for (const char filler : {'x', 'y'}) {
+        const std::string large(1'500'000, filler);
+        PublishAssets({{"a", large}, {"b", large}, {"c", "1"}});
+        LaunchWith();
+        EXPECT_EQ(Assets().GetAssetCRCValue("a"), cRemoteData::ComputeChecksumText(large));
+        EXPECT_EQ(Assets().GetAssetCRCValue("b"), "");
+        EXPECT_NE(Assets().GetAssetCRCValue("c"), "");
+    }
 }
 
 TEST_F(RemoteDataTest, TheRemoteConfigurationIsCachedForAnHourAndSurvivesGarbage) {

@@ -11,6 +11,7 @@
 #include "support/ScopedVariable.h"
 #include "support/ScriptTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -101,7 +102,7 @@ TEST_F(RemoteGameTest, AbsurdNumbersNeitherHangNorBreakTheGame) {
     cRemoteData::GetTweakableData();
     const std::string listing = Files::Read(m_Folder.Path() + "/TweakableValues.txt").value();
 
-    for (const char* value : {"2147483647", "-2147483648", "nonsense"}) {
+    for (const char* value : {"2147483647", "-2147483648", "3e38", "nonsense"}) {
         SCOPED_TRACE(value);
         std::string keys;
         for (const std::string_view line : platform::Split(listing, '\n'))
@@ -111,6 +112,30 @@ TEST_F(RemoteGameTest, AbsurdNumbersNeitherHangNorBreakTheGame) {
         m_Host.Publish("tweakables.xml", "<tweakables>" + keys + "</tweakables>");
         Restart();
         Play("wait 3\nskip 400000\nmonkey 90\nexpect faults == 0");
+    }
+}
+
+TEST_F(RemoteGameTest, AbsurdDifficultyRecordsNeitherHangNorBreakARide) {
+    constexpr int FIELDS = 23;
+    const auto record = [](const std::string& key, const std::string& value) {
+        return value.empty() ? "" : fmt::format("<{0}>{1}</{0}>", key, fmt::join(std::vector(FIELDS, value), "|"));
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {{"3e38", ""}, {"-3e38", ""},  {"100000", ""},
+                                                                    {"0", ""},    {"", "100000"}, {"", "1"}};
+    for (const auto& [level, difficulty] : cases) {
+        SCOPED_TRACE(level + "/" + difficulty);
+        m_Host.Publish("tweakables.xml",
+                       "<tweakables><ChangeMadeToDifficultySettings>true</ChangeMadeToDifficultySettings>" +
+                           record("LevelSettings_1", level) + record("Tutorial_Difficulty", difficulty) +
+                           record("Easy_Difficulty", difficulty) + "</tweakables>");
+        Restart();
+        Play(R"(until buttons TITLE_SCREEN_PLAY
+                wait 1
+                autopilot expert
+                press TITLE_SCREEN_PLAY
+                wait 60
+                expect faults == 0)");
+        EXPECT_FALSE(Logged("Skipped the remote record"));
     }
 }
 

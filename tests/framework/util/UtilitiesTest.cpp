@@ -104,6 +104,7 @@ TEST(StreamEncryptionTest, WritesANonZeroVectorAndThenThePayload) {
 TEST(ExtensionMethodsTest, TruncatesByCharactersNotBytes) {
     EXPECT_EQ(ExtensionMethods::Truncate("Zoë Ré", 3), "Zoë");
     EXPECT_EQ(ExtensionMethods::Truncate("Zoë Ré", 6), "Zoë Ré");
+    EXPECT_LE(ExtensionMethods::Truncate(std::string(1000, '\x80'), 3).size(), 12U);
 }
 
 } // namespace

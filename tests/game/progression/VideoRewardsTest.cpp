@@ -1,5 +1,7 @@
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/ads/AdFrameworkInterface.h"
+#include "framework/ads/AdFrameworkManager.h"
 #include "game/flow/cMasterManager.h"
 #include "game/progression/cVantStoreManager.h"
 #include "game/progression/save/cSaveDataComponent_Player.h"
@@ -23,6 +25,14 @@ protected:
                 return runs;
         }
         return -1;
+    }
+
+    static std::vector<AudioClip> Audible() {
+        std::vector<AudioClip> clips;
+        for (const AudioSource* source : AudioSource::All())
+            if (source->IsPlaying() && !source->IsHeld())
+                clips.push_back(source->PlayingClip());
+        return clips;
     }
 
     static int Gems() { return Hub()->m_StoreManager()->GetItemBalance("currency_gems"); }
@@ -50,10 +60,21 @@ TEST_F(VideoRewardsTest, TheGamesSoundPausesForAVideoAndComesBack) {
     for (const char* ending : {"press OVERLAY_CLOSE", "until overlay none"}) {
         EXPECT_FALSE(AudioListener::IsPaused());
         Play("press CONTINUE_SCREEN_WATCH_AD\nwait 1");
+        EXPECT_EQ(Audible(), std::vector{AudioClip::Load("house_advert")});
+        Play("pause\nresume\nwait 0.5");
         EXPECT_TRUE(AudioListener::IsPaused());
         Play(ending + std::string("\nwait 1"));
+        EXPECT_EQ(std::ranges::count(Audible(), AudioClip::Load("house_advert")), 0);
     }
     EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+TEST_F(VideoRewardsTest, AnEarlierRewardIsForgottenAsSoonAsAVideoStarts) {
+    Play("until buttons TITLE_SCREEN_PLAY");
+    AdFrameworkManager& adverts = *AdFrameworkManager::m_Instance;
+    adverts.SetupReward("FreeGems", 5);
+    ASSERT_TRUE(adverts.ShowRewardedVideo("FreeGems", "FreeGems"));
+    EXPECT_EQ(adverts.GetLastReward("FreeGems"), 0);
 }
 
 TEST_F(VideoRewardsTest, WithNoVideoATranslatedAlertBlocksThePageUntilItIsAnswered) {

@@ -28,10 +28,18 @@ TEST(Json, RefusesAnObjectTooWideForAFrameButNotALongList) {
     EXPECT_TRUE(ParseJson("]]:").is_null());
 }
 
-TEST(Xml, RefusesDeepNestingAndKeepsWhatItHeld) {
+TEST(Json, RefusesTooManyValuesAndNestingThatHasThemCopiedOverAndOver) {
+    const std::string list = "[" + Repeat("0,", 20'000) + "0]";
+    EXPECT_TRUE(ParseJson("{\"a\": " + list + ", \"b\": 0, \"c\": 0}").is_object());
+    EXPECT_TRUE(ParseJson(Repeat("{\"a\": ", 60) + list + Repeat(", \"b\": 0, \"c\": 0}", 60)).is_null());
+    EXPECT_TRUE(ParseJson("[" + Repeat("[],", 600'000) + "0]").is_null());
+}
+
+TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
     XmlDocument document;
     document.Load("<a>one <b>two</b></a>");
     EXPECT_THROW(document.Load(Repeat("<a>", 200'000) + Repeat("</a>", 200'000)), std::runtime_error);
+    EXPECT_THROW(document.Load("<a>" + Repeat("<b/>", 400'000) + "</a>"), std::runtime_error);
     EXPECT_THROW(document.Load("<a><b></a>"), std::runtime_error);
     EXPECT_EQ(document.Root().SelectSingleNode("a").InnerText(), "one two");
     EXPECT_FALSE(document.Root().SelectSingleNode("a[["));
