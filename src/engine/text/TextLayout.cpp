@@ -13,6 +13,11 @@
 namespace engine {
 namespace {
 
+/// A backslash only ever stands between the two numbers of a count, where a slash is what people expect.
+char32_t DrawnAs(char32_t character) {
+    return character == '\n' ? ' ' : character == '\\' ? '/' : character;
+}
+
 constexpr std::string_view SPRITE_TAG = "<sprite=";
 /// Each try at fitting a text leaves the letters this much of their size, down to a least share of it.
 constexpr float SHRINK_STEP = 0.96f;
@@ -97,7 +102,7 @@ void TextLayout::Parse(std::string_view text, const TextStyle& style) {
             continue;
         }
         const char32_t character = sprite ? static_cast<char32_t>(sprite->front()) : TakeCharacter(text);
-        const Glyph& glyph = font.GetGlyph(character == '\n' ? ' ' : character);
+        const Glyph& glyph = font.GetGlyph(DrawnAs(character));
         // Digits keep their places, or a running score would jitter.
         if (!m_Marks.empty() && m_Marks.back().glyph && !IsDigit(character) && !IsDigit(m_Marks.back().character))
             m_Marks.back().advance += Font::Kerning(*m_Marks.back().glyph, glyph);

@@ -40,7 +40,7 @@ void AddNiche(const Widget& niche, cBoardTierSetup::sBoardSetup& slot, const Tem
     claimable.Badge();
     slot.m_ExclamationMark = claimable;
 
-    Object& holder = niche.ModelHolder(At::Fill(), 150, {0, 0, -18}).AddChild("BoardHolder");
+    Object& holder = niche.ModelHolder(At::Fill(), 138, {0, 0, -18}).AddChild("BoardHolder");
     model.Instantiate(holder).SetLocalEuler({0, 0, -90});
     slot.m_BoardHolder = holder;
     slot.m_GemIconRectTransform = niche.Rect();
@@ -88,9 +88,11 @@ void AddRow(const Widget& list, Boards::eTier tier, cGemsDisplay& counter) {
     for (const Boards::eBoard board : Boards::BOARDS)
         AddSlot(card, row, board, TIER_COLORS[index]);
 
-    const Widget cover = card.Plate(At::Fill(-2), INK.WithAlpha(0.8f), 36).Hidden();
-    cover.OutlinedIcon("lock", At::Centre(0, 44, 120), GOLD);
-    row.m_TextUnlockCriteria = cover.Outlined("", At::Centre(0, -72, 520, 56), 40);
+    const Widget cover = card.Plate(At::Fill(-2), Shaded(SKY, 2).WithAlpha(0.6f), 36).Hidden();
+    // The boards show through, to be longed for; their names and goals do not.
+    const Widget foot = cover.Plate(At::Across(0, 68, 152, -2), INK, 36);
+    foot.OutlinedIcon("lock", At::Top(0, 4, 104), GOLD);
+    row.m_TextUnlockCriteria = foot.Heading("", At::Centre(0, -20, 520, 56), 38).Colored(WHITE);
     row.m_UnlockOverlay = cover;
 
     const Widget heading = card.Group("Heading", At::Top(0, 4, 340, 80));
@@ -107,7 +109,7 @@ void AddTutorial(const PageWidget& page, ScrollView& view) {
             firstRow.Finger(At::Centre(SlotX(board) + 52, ACTION_Y - 8, 96)).Hidden();
 
     const Widget box = page.Group("Explanation").Hidden();
-    box.Shade();
+    box.Shade(0.88f);
     const StackWidget card(box, At::Centre(0, 20, 544));
     card.Heading("UI/BoardStore/TutorialTitle");
     card.Picture("board_pair");

@@ -11,12 +11,12 @@ using Carousel = cCharacterSelectScreen;
 
 namespace {
 
-constexpr float STEP = 250;
+constexpr float STEP = 240;
 /// Where the riders' feet are, from the middle of the page.
-constexpr float FEET_Y = -50;
+constexpr float FEET_Y = -104;
 /// The riders are seen from a little above, so that their boards show.
 constexpr float PITCH = -14;
-constexpr float ARROWS_Y = -226;
+constexpr float ARROWS_Y = -252;
 
 /// A snowfield with a row of pines, and a ring on it where the chosen rider stands.
 void AddSnowfield(const PageWidget& page) {
@@ -33,17 +33,33 @@ void AddSnowfield(const PageWidget& page) {
     BuildModel(page.ModelHolder(At::Centre(0, FEET_Y - 2, 1), 220, {PITCH, 0, 0}), "props/showcase/snow_ring");
 }
 
+/// The carousel measures in riders. This is a place on it for flat pictures, which measure in canvas units.
+Widget AddPictureHolder(Object& object, Vec3 position, float scale) {
+    Object& holder = object.AddChild("Picture");
+    holder.SetLocalPosition(position);
+    holder.SetLocalScale(Vec3(scale));
+    return Widget(holder);
+}
+
+/// The carousel hangs it behind the rider, from where it reaches forward to the chest.
 void BuildLock(Object& object) {
-    // The carousel hangs its locks behind the riders and measures in riders; this one is worn on the chest.
-    Object& place = object.AddChild("Place");
-    place.SetLocalPosition({0, -0.55f, -5.6f});
-    place.SetLocalScale(Vec3(0.008f));
-    Widget(place).OutlinedIcon("lock", At::Centre(0, 0, 84), GOLD);
+    AddPictureHolder(object, {0, -0.55f, -5.6f}, 0.008f).OutlinedIcon("lock", At::Centre(0, 0, 84), GOLD);
+}
+
+Template Beam(Color color) {
+    return {"Beam", [color](Object& object) {
+                const Widget beam = AddPictureHolder(object, {0, -1.15f, 0}, 0.004f);
+                // Upside down, since a panel can only fade towards its foot.
+                auto& light = beam.Plate(At::Centre(0, 0, 320, 560).Pivot(0.5f, 1), color, 60).Tilted(180).Get<Panel>();
+                light.m_BottomColor = color.WithAlpha(0);
+                light.m_Softness = 50;
+                AddModel(beam.ModelHolder(At::Centre(0, 240, 1), 130), "effects/common/sparkle");
+            }};
 }
 
 Carousel& AddCarousel(const PageWidget& page) {
-    ScrollView& view = page.ScrollList(At::Across(0.5f, FEET_Y + 135, 640), Axis::HORIZONTAL, 0);
-    view.m_Content->SetLayout(At::Centre(0, 0, 1));
+    ScrollView& view = page.ScrollList(At::Across(0.5f, FEET_Y + 155, 720), Axis::HORIZONTAL, 0);
+    view.m_Content->SetLayout(At::Centre(0, -20, 1));
     view.m_Content->GetObject().SetLocalEuler({PITCH, 0, 0});
     view.m_WheelStep = STEP;
     view.m_DecelerationRate = 0.03f;
@@ -54,16 +70,16 @@ Carousel& AddCarousel(const PageWidget& page) {
     carousel.m_Panel = window.Group("Panel", At::Fill(-140)).Rect();
     carousel.m_CharacterContainer = view.m_Content->GetObject();
     carousel.m_StepSize = STEP;
-    carousel.m_SmallScale = 170;
-    carousel.m_LargeScale = 310;
+    carousel.m_SmallScale = 145;
+    carousel.m_LargeScale = 275;
     carousel.m_ScalePercentage = 0.7f;
     carousel.m_SnapSpeed = 9;
     carousel.m_StartSnapSpeed = 420;
     carousel.m_RotationSpeed = 55;
     carousel.m_RotationDelay = 1.4f;
     carousel.m_LockIconTemplate = {"Lock", BuildLock};
-    carousel.m_BeamLockedTemplate = ModelTemplate("props/showcase/beam_locked");
-    carousel.m_BeamUnlockedTemplate = ModelTemplate("props/showcase/beam_unlocked");
+    carousel.m_BeamLockedTemplate = Beam(Lit(VIOLET, 0.2f));
+    carousel.m_BeamUnlockedTemplate = Beam(GOLD);
     carousel.m_SilhouetteMaterial = Material::Load("props/showcase/silhouette");
     view.m_OnDrag.Add(&carousel, &Carousel::OnDrag);
     view.m_OnEndDrag.Add(&carousel, &Carousel::DragEnd);
@@ -96,7 +112,7 @@ void AddArrows(const PageWidget& page, Carousel& carousel) {
 }
 
 LabelWidget AddHint(const PageWidget& page, std::string_view term, std::string_view icon, Color tint) {
-    const LabelWidget hint = page.Body(term, At::Bottom(56, 150, 400, 110), 34).Aligned(Align::LEFT);
+    const LabelWidget hint = page.Body(term, At::Bottom(56, 136, 400, 110), 34).Aligned(Align::LEFT);
     const Layout place = At::Left(-68, 0, 96);
     (tint == WHITE ? hint.Icon(icon, place) : hint.OutlinedIcon(icon, place, tint)).Wiggling();
     return hint;
@@ -104,7 +120,7 @@ LabelWidget AddHint(const PageWidget& page, std::string_view term, std::string_v
 
 /// One of these four shows at a time.
 void AddChoices(const PageWidget& page, Carousel& carousel, cButton& leave) {
-    const Layout place = At::Bottom(0, 150, 400, 112);
+    const Layout place = At::Bottom(0, 136, 400, 112);
     const ButtonWidget select = page.Button(eButton::NOT_SET, "UI/CharacterSelect/Select", place).WithIcon("tick");
     select.Named("CHARACTER_EQUIP");
     select.Control().m_OnClick.Add(&carousel, &Carousel::EquipCharacter);

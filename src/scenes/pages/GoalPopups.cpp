@@ -25,15 +25,15 @@ Widget AddPopupCard(const Widget& popup, std::string_view clip, const Layout& la
     return card;
 }
 
-/// Small, and above the rider: the way ahead stays in view.
+/// Small, and low on the screen: it is gone before the rider gets that far.
 void BuildRunGoal(const PageWidget& hud) {
     const Widget popup = hud.Group("GoalPopup");
     auto& goal = popup.Add<cGoalCalloutPopup>();
-    const Widget card = AddPopupCard(popup, "goal", At::Top(0, -256, 480, 100));
+    const Widget card = AddPopupCard(popup, "goal", At::Bottom(0, 236, 480, 100));
     card.Tag("UI/Goals/Next", At::Top(48, 2, 160, 36), GOLD);
 
     const Widget picture = card.Plate(At::Left(62, 0, 100, 80), FROST, 20);
-    goal.m_SnowboardContainer = picture.ModelHolder(At::Fill(), 1);
+    goal.m_SnowboardContainer = picture.ModelHolder(At::Fill(), 0.78f);
     const Layout words = At::Fill(124, 18, 16, 6);
     goal.m_BoardUnlockDescription = card.Heading("", words, 32);
     const LabelWidget riders = card.Heading("", words, 32);
@@ -52,7 +52,7 @@ void BuildTitleGoal(const PageWidget& title) {
     const Widget card = AddPopupCard(popup, "earned", At::Top(0, -300, 576, 270));
     const Widget picture = card.Plate(At::Left(126, -10, 204), Lit(GOLD, 0.25f));
     picture.Sunburst(At::Centre(0, 0, 220));
-    goal.m_SnowboardContainer = picture.Group("Float").Bobbing(6).ModelHolder(At::Fill(), 1.9f);
+    goal.m_SnowboardContainer = picture.Group("Float").Bobbing(6).ModelHolder(At::Fill(), 1.6f);
     AddModel(picture.ModelHolder(At::Fill(), 100), "effects/common/sparkle");
 
     card.Ribbon("UI/Goals/Earned", At::Top(0, 6, 460, 88));

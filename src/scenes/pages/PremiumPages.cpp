@@ -25,6 +25,17 @@ Layout MainButtonPlace(float y = 110) {
     return At::Bottom(0, y, 440, 108);
 }
 
+/// One great gem in a wheel of small ones.
+Widget AddTreasure(const Widget& stage) {
+    constexpr int SMALL_GEMS = 10;
+    const Widget treasure = stage.Group("Treasure", At::Centre(0, -10, 1)).Appearing(0.1f);
+    const Widget wheel = treasure.Group("Wheel").Spinning(30);
+    for (int gem = 0; gem < SMALL_GEMS; ++gem)
+        wheel.Group("Spoke").Tilted(360.0f * static_cast<float>(gem) / SMALL_GEMS).Icon("gem", At::Centre(0, 226, 84));
+    treasure.Icon("gem", At::Centre(0, -8, 300)).Pulsing();
+    return treasure;
+}
+
 /// Rays, and twinkles over whatever is added to the result.
 Widget AddStage(const Widget& page) {
     const Widget stage = page.Group("Stage", At::Centre(0, STAGE_Y, 1));
@@ -36,9 +47,9 @@ Widget AddStage(const Widget& page) {
     return exhibit;
 }
 
-/// The pack spins in, and then sways as if it hung on a shop's peg. The rider's name is on a ribbon below it.
+/// The pack swings in, and then sways as if it hung on a shop's peg. The rider's name is on a ribbon below it.
 void AddPack(const Widget& page, OfferPack& offer) {
-    Object& entrance = AddStage(page).ModelHolder(At::Fill(), PACK_SIZE, {-6, 180, 0}).AddChild("Entrance");
+    Object& entrance = AddStage(page).ModelHolder(At::Fill(), PACK_SIZE, {7, 180, 0}).AddChild("Entrance");
     WidgetParts::Animate(Widget(entrance), *Clips::Get(CLIPS, "pack_entrance"));
     Object& sway = entrance.AddChild("Sway");
     WidgetParts::Animate(Widget(sway), *Clips::Get(CLIPS, "pack_sway"));
@@ -52,11 +63,11 @@ void AddPack(const Widget& page, OfferPack& offer) {
 }
 
 void AddHeadline(const Widget& page, std::string_view term) {
-    page.Outlined(term, At::Centre(0, STAGE_Y + 326, 580, 84), 68).Golden().Appearing(0.15f);
+    page.Outlined(term, At::Centre(0, STAGE_Y + 330, 544, 84), 68).Golden().Appearing(0.15f);
 }
 
 LabelWidget AddDescription(const Widget& page, std::string_view term) {
-    const Widget plate = page.Plate(At::Centre(0, -324, 560, 112), WHITE.WithAlpha(0.92f), 28);
+    const Widget plate = page.Plate(At::Centre(0, -324, 560, 112), WHITE, 28);
     return plate.Body(term, At::Fill(20, 8, 20, 8), 32);
 }
 
@@ -146,12 +157,7 @@ void BuildInformation(const PageKit& kit) {
     screen.m_Screen_1 = first;
 
     const Widget second = page.Group("Screen2").Hidden();
-    const Widget heap = AddStage(second).Group("Heap").Bobbing(10).Appearing(0.1f);
-    // Where on the heap, and how large; the last lies on top.
-    constexpr std::array<Vec3, 5> GEMS{
-        {{-110, 70, 150}, {120, 80, 140}, {-160, -70, 170}, {165, -64, 180}, {0, -30, 290}}};
-    for (const Vec3& gem : GEMS)
-        heap.Icon("gem", At::Centre(gem.x, gem.y, gem.z)).Tilted(-gem.x / 8);
+    const Widget treasure = AddTreasure(AddStage(second));
     AddHeadline(second, "UI/LimitedTimeCharacter/PremiumCharacterInfo_Gift");
     screen.m_Page2Body_Text = AddDescription(second, "");
     screen.m_FreeGemsButton =
@@ -160,7 +166,7 @@ void BuildInformation(const PageKit& kit) {
             .AnswersBackKey()
             .Appearing(0.4f);
     screen.m_Screen_2 = second;
-    screen.m_GemDisplay = AddRewardCounter(page, cUI_3D_Object::eType::TUTORIAL_PREMIUM_CHARACTER_INFO, heap);
+    screen.m_GemDisplay = AddRewardCounter(page, cUI_3D_Object::eType::TUTORIAL_PREMIUM_CHARACTER_INFO, treasure);
 }
 
 } // namespace

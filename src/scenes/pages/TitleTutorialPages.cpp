@@ -18,14 +18,14 @@ Layout PlaceOf(eButton id) {
 
 /// One line and a picture, above a hand that taps the button.
 void AddCard(const PageWidget& page, std::string_view term, std::string_view icon, Color tint, const Layout& button) {
-    const Widget card = page.Card(At::Bottom(0, button.position.y + 232, 576, 200));
+    const Widget card = page.Card(At::Bottom(0, button.position.y + button.size.y / 2 + 196, 576, 200));
     const Widget picture = card.Plate(At::Left(104, 0, 168));
     (tint == WHITE ? picture.Icon(icon, At::Fill(24)) : picture.OutlinedIcon(icon, At::Fill(24), tint)).Pulsing();
     card.Body(term, At::Fill(212, 20, 24, 20), 38).Aligned(Align::LEFT).Text().m_Style.weight = FontWeight::BLACK;
 
     const Widget target = page.Group("Target", button);
-    target.OutlinedIcon("arrow", At::Top(0, 38, 56), GOLD).Tilted(-90).Bobbing(-12, 0.8f);
-    target.Finger(At::Centre(10, -30, 96));
+    target.OutlinedIcon("arrow", At::Top(0, 62, 56), GOLD).Tilted(-90).Bobbing(-12, 0.8f);
+    target.Finger(At::Centre(-8, -34, 96));
 }
 
 /// The title shades itself for this one, all but its own button.
