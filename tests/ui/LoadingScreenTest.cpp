@@ -14,7 +14,9 @@ TEST_F(LoadingScreenTest, FillsItsBarThroughTheDelayThenLoadsAndWarmsTheShadersO
     Scenes::Register("LoaderScene", {BuildLoadingScreen});
     Scenes::Register("MainScene", std::vector<Scenes::Step>(8, [] {}));
     Scenes::Load("LoaderScene");
-    const Ref<Slider> bar = Object::Find<cLoadingScreen>()->m_ProgressBar;
+    const Ref<cLoadingScreen> loading = Object::Find<cLoadingScreen>();
+    loading->m_DelayLoadingTime = 0.5f;
+    const Ref<Slider> bar = loading->m_ProgressBar;
     for (const float filled : {0.075f, 0.125f, 0.175f, 0.225f}) {
         RunFrames(1, 0.125f);
         EXPECT_FLOAT_EQ(bar->Value(), filled);
