@@ -54,6 +54,7 @@ void cMountainManager::ResetGateCounters() {
         return;
     }
     m_bGateReserved = TryReserveGate(m_PlayerTilePosition + *offset);
+    // A rail or a drop's landing can be in the way. The rider is then past the old gate, which brings another try.
     if (!m_bGateReserved)
         Log::Error("GATE NOT PLACED!!!");
     m_bGatesClosed = false;
@@ -116,7 +117,8 @@ void cMountainManager::CheckGate(ePickupTileType underRider) {
     if (underRider == ePickupTileType::GATE_1 || underRider == ePickupTileType::GATE_2) {
         PassGate();
     } else if (HasMissedGate()) {
-        if (m_bGateMultiplierResetsOnGateMiss) {
+        // A gate that found no room cannot have been missed.
+        if (m_bGateMultiplierResetsOnGateMiss && m_bGateReserved) {
             m_GameManager->m_RunData->m_nScoreMultiplier = 1;
             m_UiGateIcon->UpdateMultiplierText();
         }

@@ -88,6 +88,8 @@ void cMountainManager::ClearCourse() {
     m_ReservedPickupTiles.Clear();
     m_ActiveClouds.clear();
     m_Triggers.clear();
+    // Should the first gate find no room, the next try must not wait for the rider to pass the last course's gate.
+    m_GateFirstSuccessTile = m_GateLastSuccessTile = VECTOR_000;
 }
 
 void cMountainManager::SetCurrentStageDifficultySettings() {

@@ -37,7 +37,8 @@ protected:
     static void PlaceGate(Point3 cell, bool onRight) {
         Course().m_bSpawnGateOnRight = onRight;
         Course().m_bGatesClosed = false;
-        ASSERT_TRUE(Course().TryReserveGate(cell));
+        Course().m_bGateReserved = Course().TryReserveGate(cell);
+        ASSERT_TRUE(Course().m_bGateReserved);
     }
 
     static int Multiplier() { return Game().m_RunData->m_nScoreMultiplier; }
@@ -218,6 +219,23 @@ TEST_F(CourseReservationsTest, AMissedGateCostsTheMultiplierOnlyWhenTunedTo) {
         EXPECT_FALSE(Course().m_bSpawnGateOnRight);
         EXPECT_EQ(Multiplier(), resets ? 1 : 3);
     }
+}
+
+TEST_F(CourseReservationsTest, AGateThatFindsNoRoomIsTriedAgainAtTheNextStepAndCostsNothing) {
+    // The ride before ended far down the mountain, with a gate still ahead.
+    PlaceGate(SITE, true);
+    Course().ResetMountain();
+    Course().m_bGateMultiplierResetsOnGateMiss = true;
+    Game().m_RunData->m_nScoreMultiplier = 3;
+
+    Course().m_GateSpawnArea = {{20, 6}, {21, 7}};
+    Reserve(9 + 20, 9 + 6, GROUND);
+    Course().ResetGateCounters();
+    ASSERT_FALSE(Course().m_bGateReserved);
+
+    Step(STEP_RIGHT);
+    EXPECT_EQ(Course().m_GateLastSuccessTile, Point3(9 + 5, 0, 9 + 21));
+    EXPECT_EQ(Multiplier(), 3);
 }
 
 TEST_F(CourseReservationsTest, GatesKeepClearOfTheDrop) {
