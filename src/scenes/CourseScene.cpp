@@ -20,7 +20,7 @@ constexpr Vec3 SEAT{0.95f, 0.05f + cMountainIntro::LANDING_HEIGHT, 0};
 // The helicopter's way, from the cell that the rider lands on. The camera follows the rider over the ground, so the
 // descent also carries the view from the far peaks to the summit.
 constexpr Vec3 HIGH_WAYPOINT{-3.5f, 5.5f, -4.5f};
-constexpr Vec3 LOW_WAYPOINT{-1.6f, 0.75f, -0.6f};
+constexpr Vec3 LOW_WAYPOINT{-1.6f, 0.4f, -0.6f};
 constexpr Vec3 LEAVE_WAYPOINT{-7, 6, 1};
 
 Object& AddPoint(Object& parent, std::string name, Vec3 position) {
