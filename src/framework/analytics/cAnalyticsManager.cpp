@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Prefs.h"
 #include "framework/privacy/cPrivacyHelper.h"
+#include "framework/social/cNativeSocialManager.h"
 #include "game/progression/cVantStoreManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/formats/Numbers.h"
@@ -49,6 +50,8 @@ void cAnalyticsManager::OnStart() {
     });
     cVantStoreManager::OnGiveCurrencyForFree.Add(this, &cAnalyticsManager::GiveCurrencyForFree);
     cVantStoreManager::OnGiveItemForFree.Add(this, &cAnalyticsManager::GiveItemForFree);
+    Vantor::VQSocial::cNativeSocialManager::OnFirstEverAuthenticatedSuccess.Add(this,
+                                                                                &cAnalyticsManager::LogFirstSignIn);
     cPrivacyHelper::RegisterListener(this);
 }
 

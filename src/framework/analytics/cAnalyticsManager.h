@@ -85,6 +85,7 @@ public:
     void LogDeath(cRunData::eDeathType /*deathType*/) {}
     void LogContinueRun(eContinueChoice /*choiceType*/) {}
     void LogUnlockSnowboard(const std::string& /*boardName*/) {}
+    void LogFirstSignIn() {}
     void GiveCurrencyForFree(const std::string& /*currencyId*/, int /*amount*/, const std::string& /*reason*/) {}
     void GiveItemForFree(const std::string& /*itemId*/, const std::string& /*reason*/, bool /*silent*/) {}
 

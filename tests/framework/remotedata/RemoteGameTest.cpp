@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
 #include "framework/ads/AdFrameworkInterface.h"
+#include "framework/ads/AdFrameworkManager.h"
 #include "framework/remotedata/ContentHost.h"
 #include "framework/remotedata/cRemoteAssetData.h"
 #include "framework/remotedata/cRemoteDataManager.h"
@@ -46,6 +47,15 @@ TEST_F(RemoteGameTest, TheExampleFolderWorksAsItStands) {
     EXPECT_TRUE(Hub()->m_RemoteDataManager()->HasGotNewVQMessage());
     EXPECT_NE(Object::Find<cRemoteAssetData>()->GetAssetCRCValue("Example.json"), "");
     EXPECT_NE(Hub()->m_RemoteDataManager()->GetRemoteDataSetWithName("config")->GetSavedCRCValue(), "");
+}
+
+TEST_F(RemoteGameTest, ADestroyedAdvertManagerHearsOfNoMoreData) {
+    Play("until buttons TITLE_SCREEN_PLAY");
+    AdFrameworkManager::m_Instance->GetObject().Destroy();
+    cRemoteData& adverts = *Hub()->m_RemoteDataManager()->GetRemoteDataSetWithName("adverts");
+    adverts.SetData(R"({"rewards": {"FreeGems": 9}})");
+    adverts.DataHasChanged();
+    EXPECT_EQ(AdFrameworkInterface::ms_Instance->GetRewardValueForLocation("FreeGems"), 5);
 }
 
 TEST_F(RemoteGameTest, NewTunableValuesChangeARidesScore) {

@@ -39,8 +39,13 @@ protected:
 };
 
 TEST_F(VideoRewardsTest, FreeGemsComeSoonerForAPlayerWhoWatchesAndPayFive) {
-    for (const int threshold : {10, 3}) {
-        ASSERT_EQ(RunsUntilOffer(), threshold);
+    // With a head start no offer falls on the tenth run, whose new board would take its turn on the title.
+    constexpr int HEAD_START = 6;
+    Play("until buttons TITLE_SCREEN_PLAY");
+    cSaveDataComponent_Player::Record().m_nFreeGemsGameCount = HEAD_START;
+
+    for (const int runs : {10 - HEAD_START, 3}) {
+        ASSERT_EQ(RunsUntilOffer(), runs);
         const int before = Gems();
         Play(R"(press FREE_GEMS_WATCH_AD
                 wait 1
