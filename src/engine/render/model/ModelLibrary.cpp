@@ -1,5 +1,6 @@
 #include "engine/render/model/ModelLibrary.h"
 
+#include "engine/render/model/Dice.h"
 #include "engine/render/model/ModelCompiler.h"
 #include "engine/render/model/ModelError.h"
 
@@ -54,7 +55,11 @@ const Blueprint& ModelLibrary::NextBlueprint(std::string_view name) {
         found = m_Models.emplace(name, Variants{ReadEntry(parts, compile)}).first;
     }
     Variants& variants = found->second;
-    return variants.blueprints[variants.handedOut++ % variants.blueprints.size()];
+    // In one fixed order, a field of copies would show as stripes.
+    const size_t count = variants.blueprints.size();
+    const size_t round = variants.handedOut / count;
+    const size_t start = round == 0 ? 0 : Dice(static_cast<uint32_t>(round)).Next();
+    return variants.blueprints[(start + variants.handedOut++) % count];
 }
 
 MaterialPtr ModelLibrary::GetMaterial(std::string_view name) {

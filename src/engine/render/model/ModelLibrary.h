@@ -7,7 +7,7 @@ namespace engine {
 /// Builds each model and each material when it is first asked for, and keeps it.
 class ModelLibrary final : public Service {
 public:
-    /// A model's variants in turn. Throws `AssetError`.
+    /// A model's variants in turn, each round from another start. Throws `AssetError`.
     const Blueprint& NextBlueprint(std::string_view name);
     /// By its full name. Throws `AssetError`.
     MaterialPtr GetMaterial(std::string_view name);

@@ -1,0 +1,65 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Resources.h"
+#include "game/course/cMountainManager.h"
+#include "game/course/cSkier.h"
+#include "game/course/cSledger.h"
+#include "game/progression/cCharacterManager.h"
+#include "game/progression/cSnowboardUnlockManager.h"
+#include "scenes/RiderModels.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+template <typename Mover>
+void PlayMoverClips(Object& model) {
+    if (!model.Get<Mover>())
+        return;
+    for (const char* clip : {Mover::ANIMATION_IDLE, Mover::ANIMATION_FIDGET, Mover::ANIMATION_HIT_LEFT,
+                             Mover::ANIMATION_HIT_RIGHT, Mover::ANIMATION_TURN_LEFT, Mover::ANIMATION_TURN_RIGHT})
+        model.GetInChildren<ClipPlayer>()->Play(clip);
+}
+
+void PlayEveryClip(Object& model) {
+    PlayMoverClips<cSkier>(model);
+    PlayMoverClips<cSledger>(model);
+    for (const Ref<ClipPlayer>& player : model.GetAllInChildren<ClipPlayer>())
+        for (const ClipPtr& clip : player->AllClips())
+            player->Sample(clip->Name(), clip->Length());
+}
+
+using WorldsTest = GameTest;
+
+// A missing model, material, clip, bone, sound or term is a fault, which fails the test.
+TEST_F(WorldsTest, EveryResourceOfEveryThemeLoadsWithItsClipsAndTerms) {
+    LaunchSeasoned();
+    ASSERT_FALSE(Resources::Paths().empty());
+    for (const std::string& path : Resources::Paths()) {
+        SCOPED_TRACE(path);
+        Object& model = Resources::Load(path).Instantiate();
+        PlayEveryClip(model);
+        model.Destroy();
+    }
+
+    // A change of theme also builds its sky, effects, helicopter, super jump and title.
+    cMountainManager& course = *Hub()->m_MountainManager;
+    for (const eEnvironmentThemes theme : ALL_THEMES) {
+        SCOPED_TRACE(EnumName(theme));
+        course.m_DebugThemeOverride = theme;
+        course.UpdateTheme();
+        RunFrames(2);
+        EXPECT_EQ(course.m_LoadedTheme, theme);
+    }
+
+    for (int rider = 0; rider < std::ssize(RiderModels::Roster()); ++rider)
+        EXPECT_NE(Hub()->m_CharacterManager->GetCharacterName(rider), "") << rider;
+    using Boards = cSnowboardUnlockManager;
+    for (int board = 0; board < 15; ++board) {
+        EXPECT_NE(Boards::GetTierName(board / 3), "");
+        EXPECT_NE(Boards::GetBoardUnlockCriteria(Boards::eTier(board / 3), Boards::eBoard(board % 3)), "") << board;
+    }
+}
+
+} // namespace
