@@ -7,19 +7,19 @@
 using namespace engine;
 
 void cEffectPooling::sInstance::Place(Ref<Object> parent, Vec3 position) const {
-    object->SetParent(parent, Keep::LOCAL);
-    object->SetLocalPosition(position);
-    object->SetRotation(Euler(Vec3(0)));
+    m_Transform->SetParent(parent, Keep::LOCAL);
+    m_Transform->SetLocalPosition(position);
+    m_Transform->SetRotation(Euler(Vec3(0)));
 }
 
 void cEffectPooling::sInstance::Wipe(bool emitting) const {
-    for (const Ref<ParticleSystem>& system : particles) {
+    for (const Ref<ParticleSystem>& system : m_ParticleSystems) {
         system->Clear();
         system->SetEmitting(emitting);
     }
-    if (trail) {
-        trail->Clear();
-        trail->SetEnabled(emitting);
+    if (m_TrailSystem) {
+        m_TrailSystem->Clear();
+        m_TrailSystem->SetEnabled(emitting);
     }
 }
 
@@ -42,7 +42,8 @@ const cEffectPooling::sInstance* cEffectPooling::NextFree() {
         return &m_EffectsList.front();
     for (std::size_t step = 1; step < m_EffectsList.size(); ++step) {
         const std::size_t index = (m_CurrentEffectIndex + step) % m_EffectsList.size();
-        if (const Ref<Object> parent = m_EffectsList[index].object->Parent(); !parent || parent == m_DefaultParent) {
+        if (const Ref<Object> parent = m_EffectsList[index].m_Transform->Parent();
+            !parent || parent == m_DefaultParent) {
             m_CurrentEffectIndex = index;
             return &m_EffectsList[index];
         }
@@ -58,18 +59,18 @@ Ref<Object> cEffectPooling::StartNewEffect(Ref<Object> newParent, Vec3 position)
     }
     instance->Place(newParent, position);
     instance->Wipe(true);
-    for (const Ref<ParticleSystem>& system : instance->particles)
+    for (const Ref<ParticleSystem>& system : instance->m_ParticleSystems)
         system->Play();
-    return instance->object;
+    return instance->m_Transform;
 }
 
 void cEffectPooling::DropEffect(Ref<Object> effect) {
     if (!effect)
         return;
     effect->SetParent(nullptr);
-    const auto instance = std::ranges::find(m_EffectsList, effect, &sInstance::object);
+    const auto instance = std::ranges::find(m_EffectsList, effect, &sInstance::m_Transform);
     if (m_bDisableParticlesOnDrop && instance != m_EffectsList.end())
-        for (const Ref<ParticleSystem>& system : instance->particles)
+        for (const Ref<ParticleSystem>& system : instance->m_ParticleSystems)
             system->SetEmitting(false);
 }
 
@@ -83,7 +84,7 @@ void cEffectPooling::CleanupEffects() {
 
 void cEffectPooling::DestroyThis() {
     for (const sInstance& instance : m_EffectsList)
-        if (instance.object)
-            instance.object->Destroy();
+        if (instance.m_Transform)
+            instance.m_Transform->Destroy();
     m_EffectsList.clear();
 }

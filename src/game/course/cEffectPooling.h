@@ -29,9 +29,9 @@ public:
 
 private:
     struct sInstance {
-        engine::Ref<engine::Object> object;
-        std::vector<engine::Ref<engine::ParticleSystem>> particles;
-        engine::Ref<engine::Trail> trail;
+        engine::Ref<engine::Object> m_Transform;
+        std::vector<engine::Ref<engine::ParticleSystem>> m_ParticleSystems;
+        engine::Ref<engine::Trail> m_TrailSystem;
 
         void Place(engine::Ref<engine::Object> parent, engine::Vec3 position) const;
         /// Wipes what it has drawn, and lets it go on drawing or not.
