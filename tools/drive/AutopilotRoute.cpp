@@ -16,6 +16,8 @@ constexpr float CRASH_PUT_OFF_BY_A_TILE = -100;
 constexpr float MOVER = 1000;
 constexpr float NEAR_A_MOVER = 60;
 constexpr float PREMIUM_PICKUP = 200;
+constexpr float PREMIUM_PICKUP_STILL_IN_REACH = -120;
+constexpr float SPARE_LANE_TO_PREMIUM_PICKUP = -8;
 constexpr float GATE = -40;
 constexpr float GATE_STILL_IN_REACH = -25;
 constexpr float GEM_PICKUP = -12;
@@ -196,6 +198,10 @@ void AutopilotRoute::Finish(Way way) {
     const Point3 toGate = m_Course.m_GateLastSuccessTile - way.cell;
     if (!way.passedGate && toGate.x > 0 && toGate.z > 0)
         way.cost += GATE_STILL_IN_REACH;
+    // The pickup is laid further ahead than a route reaches, and is lost with the first step past its lane.
+    const Point3 toPickup = m_Course.m_PremiumPickupSpawnTile - way.cell;
+    if (const int spareLanes = std::min(toPickup.x, toPickup.z); m_Skill.wantsPremiumPickup && spareLanes >= 0)
+        way.cost += PREMIUM_PICKUP_STILL_IN_REACH + SPARE_LANE_TO_PREMIUM_PICKUP * static_cast<float>(spareLanes);
     if (!m_Best || way.cost < m_Best->cost)
         m_Best = way;
 }

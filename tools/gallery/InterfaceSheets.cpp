@@ -2,9 +2,9 @@
 
 #include "drive/Driver.h"
 #include "engine/core/EnumName.h"
-#include "engine/core/Time.h"
 #include "engine/core/Template.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/core/Time.h"
 #include "engine/host/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +13,7 @@
 #include "game/flow/cGameManager.h"
 #include "game/flow/cGlobalData.h"
 #include "game/flow/cMasterManager.h"
+#include "game/progression/cCharacterManager.h"
 #include "scenes/pages/PageKit.h"
 #include "ui/cUIManager.h"
 
@@ -30,7 +31,7 @@ constexpr int PAGE_COLUMNS = 7;
 constexpr int ICON_COLUMNS = 8;
 constexpr int ICON_SHEET_WIDTH = 1080;
 constexpr int ICON_SHEET_HEIGHT = 1920;
-constexpr double SETTLING_TIME = 1.2;
+constexpr double SETTLING_TIME = 1.6;
 /// Any fixed day will do.
 constexpr double CLOCK = 1893499200;
 
@@ -63,6 +64,8 @@ void Present(drive::Driver& driver, cPage::ePage id) {
     }
     if (STATES.contains(id))
         Hub()->m_GameManager->StartState(STATES.at(id));
+    if (id == SHARE_CHARACTER_UNLOCK)
+        Hub()->m_CharacterManager->GiveCharacterForFree("tundr_kavvik", "Gallery");
     driver.Execute("autopilot off");
     Hub()->m_UIManager->ShowPage(id);
     // The rider must not crash while the picture is taken.

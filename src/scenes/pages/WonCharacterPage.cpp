@@ -47,7 +47,8 @@ void AddStage(const PageWidget& page, cCharacterUnlockedScreen& screen) {
 
 void BuildWonCharacterPage() {
     const PageWidget page = PageKit().FullPage(cPage::ePage::SHARE_CHARACTER_UNLOCK, TEAL);
-    auto& screen = page.Add<cCharacterUnlockedScreen>();
+    // With nobody to show it switches its object off, which has to be the whole page.
+    auto& screen = page.Content().Add<cCharacterUnlockedScreen>();
     AddStage(page, screen);
 
     const Widget heading = page.Group("Heading", At::Centre(0, 440, 520, 104));

@@ -200,6 +200,7 @@ TEST_F(CollectionScreens, APurchaseInARunKeepsTheScoreAndStartsTheNextOffer) {
     EXPECT_EQ(Counter(ePage::PREMIUM_CHARACTER_OFFER), std::to_string(gems));
 
     Play("press PREMIUM_PURCHASE\n until buttons SHARE_CHARACTER_LEAVE 3\n wait 2\n press SHARE_CHARACTER_LEAVE");
+    Play("expect state == PLAYING\n expect stage == 1");
     EXPECT_EQ(Gems(), gems - 100);
     EXPECT_EQ(Hub()->m_GameManager->m_RunData->GetLiveScore(), score);
     EXPECT_EQ(Player::Record().m_PremiumOffersBought, 1);
