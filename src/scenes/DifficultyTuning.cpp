@@ -1,4 +1,5 @@
 // How hard the mountain is. Nothing guarantees a way through, so obstacles stay sparse and speed does the rest.
+// After a change, measure it again: docs/BALANCE.md.
 #include "game/flow/cDifficultyManager.h"
 #include "scenes/FlowScene.h"
 
@@ -39,27 +40,27 @@ std::vector<StageTuning> Stages() {
     return {
         // speed  accel  run-up  best    green  gold    landing  sections
         {  5.0f,  3.0f,  4.0f,   0.60f,  44,    0.40f,  2.6f,    {EASY}},
-        {  5.6f,  3.4f,  4.2f,   0.62f,  42,    0.36f,  2.6f,    {EASY, MEDIUM}},
-        {  6.2f,  3.8f,  4.5f,   0.64f,  40,    0.33f,  2.5f,    {MEDIUM, MEDIUM}},
-        {  6.8f,  4.2f,  4.8f,   0.66f,  38,    0.31f,  2.5f,    {MEDIUM, HARD}},
-        {  7.3f,  4.6f,  5.1f,   0.68f,  36,    0.30f,  2.4f,    {MEDIUM, HARD, HARD}},
-        {  7.8f,  5.0f,  5.4f,   0.70f,  34,    0.29f,  2.4f,    {HARD, HARD, HARD}},
-        {  8.3f,  5.4f,  5.7f,   0.72f,  33,    0.28f,  2.3f,    {HARD, HARD, VERY_HARD}},
-        {  8.8f,  5.8f,  6.0f,   0.73f,  32,    0.27f,  2.3f,    {HARD, VERY_HARD, VERY_HARD}},
-        {  9.3f,  6.2f,  6.3f,   0.74f,  31,    0.26f,  2.2f,    {VERY_HARD, VERY_HARD, VERY_HARD}},
-        {  9.8f,  6.6f,  6.6f,   0.75f,  30,    0.25f,  2.2f,    {HARD, VERY_HARD, VERY_HARD, VERY_HARD}},
-        { 10.3f,  7.0f,  6.9f,   0.76f,  29,    0.25f,  2.1f,    {VERY_HARD, VERY_HARD, VERY_HARD, VERY_HARD}},
-        { 10.8f,  7.4f,  7.2f,   0.77f,  28,    0.25f,  2.1f,    {VERY_HARD, VERY_HARD, VERY_HARD, VERY_HARD}},
+        {  5.6f,  3.4f,  4.2f,   0.62f,  42,    0.33f,  2.6f,    {EASY, MEDIUM}},
+        {  6.2f,  3.8f,  4.5f,   0.64f,  40,    0.28f,  2.5f,    {MEDIUM, MEDIUM}},
+        {  6.7f,  4.2f,  4.8f,   0.66f,  38,    0.26f,  2.5f,    {MEDIUM, HARD}},
+        {  7.1f,  4.5f,  5.1f,   0.68f,  36,    0.25f,  2.4f,    {HARD, HARD}},
+        {  7.4f,  4.8f,  5.4f,   0.70f,  34,    0.24f,  2.4f,    {MEDIUM, HARD, HARD}},
+        {  7.7f,  5.1f,  5.7f,   0.72f,  33,    0.24f,  2.3f,    {MEDIUM, HARD, VERY_HARD}},
+        {  8.0f,  5.4f,  6.0f,   0.73f,  32,    0.23f,  2.3f,    {HARD, HARD, VERY_HARD}},
+        {  8.4f,  5.7f,  6.3f,   0.74f,  31,    0.23f,  2.2f,    {HARD, VERY_HARD, VERY_HARD}},
+        {  8.8f,  6.0f,  6.6f,   0.75f,  30,    0.22f,  2.2f,    {VERY_HARD, VERY_HARD, VERY_HARD}},
+        {  9.4f,  6.5f,  6.9f,   0.76f,  29,    0.22f,  2.1f,    {HARD, VERY_HARD, VERY_HARD, VERY_HARD}},
+        { 10.0f,  7.0f,  7.2f,   0.77f,  28,    0.22f,  2.1f,    {VERY_HARD, VERY_HARD, VERY_HARD, VERY_HARD}},
     };
 }
 
 //                                         obstacles     movers          rails  ramps  speed tall rail gate
 constexpr SectionTuning TUTORIAL_SECTION {{3.0f, 3.5f}, {0.00f, 0.00f},  0.45f, 0.45f, 2.0f, 0,   6,   2};
 constexpr SectionTuning EASY_SECTION     {{3.5f, 4.5f}, {0.05f, 0.10f},  0.50f, 0.50f, 2.4f, 2,   7,   3};
-constexpr SectionTuning MEDIUM_SECTION   {{5.0f, 6.0f}, {0.15f, 0.25f},  0.55f, 0.50f, 3.0f, 3,   8,   4};
-constexpr SectionTuning HARD_SECTION     {{6.5f, 8.0f}, {0.25f, 0.40f},  0.60f, 0.55f, 3.6f, 4,   9,   5};
-constexpr SectionTuning VERY_HARD_SECTION{{8.5f, 10.f}, {0.40f, 0.55f},  0.65f, 0.60f, 4.2f, 5,   10,  6};
-constexpr SectionTuning FOREST_SECTION   {{12.f, 15.f}, {0.00f, 0.00f},  0.30f, 0.30f, 2.4f, 0,   7,   3};
+constexpr SectionTuning MEDIUM_SECTION   {{4.5f, 5.5f}, {0.15f, 0.25f},  0.55f, 0.50f, 3.0f, 3,   8,   4};
+constexpr SectionTuning HARD_SECTION     {{5.5f, 6.5f}, {0.25f, 0.40f},  0.60f, 0.55f, 3.6f, 4,   9,   5};
+constexpr SectionTuning VERY_HARD_SECTION{{7.0f, 8.0f}, {0.40f, 0.55f},  0.65f, 0.60f, 4.2f, 5,   10,  6};
+constexpr SectionTuning FOREST_SECTION   {{9.0f, 10.f}, {0.00f, 0.00f},  0.30f, 0.30f, 2.4f, 0,   7,   3};
 // clang-format on
 
 cDifficultyManager::LevelSettings MakeLevel(const StageTuning& stage) {

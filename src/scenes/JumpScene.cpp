@@ -16,7 +16,7 @@ namespace {
 /// The default view aims this far ahead of the rider, which makes up for the camera's lag and shows the ramp early.
 constexpr float VIEW_LEAD = 3.1f;
 /// And this far above, which leaves room for the stage result over the rider's head.
-constexpr float VIEW_LIFT = 0.85f;
+constexpr float VIEW_LIFT = 1.1f;
 /// After a landing the camera is drawn towards the board by its distance from the anchor. From this far off, that
 /// pull centres the end of the slide.
 constexpr float VIEW_DISTANCE = 6;
@@ -43,7 +43,7 @@ void PlaceAnchors(cJumpManager& jump) {
 
 void FrameViews(cJumpManager& jump) {
     jump.m_StartOrthoSize = 6.5f;
-    jump.m_StuntOrthoSize = 2.2f;
+    jump.m_StuntOrthoSize = 2.5f;
     jump.m_AnglingOrthoSize = 2.9f;
     jump.m_LandedOrthoSize = 5.3f;
 

@@ -24,10 +24,7 @@ constexpr int LAST_THEME = static_cast<int>(std::size(ALL_THEMES)) - 1;
 class Game {
 public:
     Game() {
-        for (const char* tutorial : {"intro_obstacles", "intro_points", "jump", "gate", "locker"})
-            m_Driver.Execute(fmt::format("pref prefs_key_{}_tutorial_complete 1", tutorial));
-        m_Driver.Execute("pref prefs_key_boardstore_tutorial_complete 2");
-        m_Driver.Execute("pref prefs_key_premium_tutorial_complete 4");
+        m_Driver.SkipTutorials();
         while (!drive::HasGameLoaded())
             m_Driver.RunFrame();
         m_Driver.RunSeconds(2);

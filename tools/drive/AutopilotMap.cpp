@@ -1,11 +1,10 @@
 #include "AutopilotMap.h"
 
 #include "AutopilotSkill.h"
-#include "engine/render/Camera.h"
+#include "drive/Status.h"
+#include "engine/core/Object.h"
 #include "game/course/cDynamicObstacle.h"
 #include "game/course/cMountainManager.h"
-#include "game/flow/cCameraManager.h"
-#include "game/flow/cMasterManager.h"
 #include "game/ride/cPlayerController.h"
 
 using namespace engine;
@@ -18,11 +17,6 @@ constexpr float TURN_DELAY = 0.06f;
 /// A rider who weaves takes up to this much longer to set a mover off than one who heads straight for it.
 constexpr float WEAVING = 2.4f;
 constexpr float SLOWEST_PACE = 1;
-
-bool IsOnScreen(Vec3 point) {
-    const Vec3 seen = Hub()->m_CameraManager->m_Camera->WorldToViewport(point);
-    return seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
-}
 
 int TilesToTrigger(const cTrigger& trigger, Point3 rider) {
     const Point3 ahead = Point3(trigger.m_TriggerPosition) - rider;
@@ -37,7 +31,7 @@ void AutopilotMap::Survey(const cMountainManager& course, const cPlayerControlle
     m_Cells.fill({});
     // What has come into view within the reaction time has not been taken in yet.
     const Vec3 unnoticed = rider.m_PlayerDirection * rider.m_fPlayerSpeed * skill.reactionTime;
-    const auto isSeen = [&](Point3 cell) { return !skill.seesOnlyScreen || IsOnScreen(Vec3(cell) + unnoticed); };
+    const auto isSeen = [&](Point3 cell) { return !skill.seesOnlyScreen || drive::IsOnScreen(Vec3(cell) + unnoticed); };
 
     const Point3 front = course.m_EndTilePosition;
     for (Point3 cell = origin; cell.x <= front.x && Contains(cell); cell = {cell.x + 1, 0, origin.z}) {

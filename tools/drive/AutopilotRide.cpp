@@ -35,11 +35,19 @@ Point3 TargetOf(const cPlayerController& rider) {
     return {RoundToInt(rider.m_TargetPlayerPosition.x), 0, RoundToInt(rider.m_TargetPlayerPosition.z)};
 }
 
+bool IsOnLane(const cPlayerController& rider, Point3 cell, Point3 heading) {
+    const Point3 apart = cell - TargetOf(rider);
+    return heading == Point3(rider.m_PlayerDirection) && (rider.IsPlayerMovingRight() ? apart.x : apart.z) == 0;
+}
+
 } // namespace
 
 void AutopilotRide::Steer(const AutopilotSkill& skill, AutopilotFinger& finger, float step) {
     const cPlayerController& rider = *Hub()->m_GameManager->m_PlayerController;
-    if (!CanSteer(rider)) {
+    m_SinceTap += step;
+    // After a tap that missed its cell, the rider is somewhere unexpected for a while before that is noticed.
+    const bool surprised = m_SinceTap < skill.reactionTime && !IsOnLane(rider, m_MeantCell, m_MeantHeading);
+    if (surprised || !CanSteer(rider)) {
         m_PlannedAt.reset();
         m_CommittedTap.reset();
         return;
@@ -56,6 +64,9 @@ void AutopilotRide::Steer(const AutopilotSkill& skill, AutopilotFinger& finger, 
     *m_CommittedTap -= step;
     if (*m_CommittedTap <= 0 && finger.IsFree()) {
         finger.Tap();
+        m_SinceTap = 0;
+        m_MeantCell = *m_Turn;
+        m_MeantHeading = AutopilotRoute::Across(Point3(rider.m_PlayerDirection));
         m_PlannedAt.reset();
         m_CommittedTap.reset();
     }
@@ -77,8 +88,7 @@ void AutopilotRide::Plan(const cPlayerController& rider, const AutopilotSkill& s
 
 float AutopilotRide::TimeToTap(const cPlayerController& rider, const AutopilotSkill& skill) const {
     // A turn that lies beyond a rail's corner or a drop is for a later plan.
-    const Point3 ahead = *m_Turn - TargetOf(rider);
-    if ((rider.IsPlayerMovingRight() ? ahead.x : ahead.z) != 0)
+    if (!IsOnLane(rider, *m_Turn, Point3(rider.m_PlayerDirection)))
         return std::numeric_limits<float>::infinity();
     const float toGo = (skill.IsExact() ? WINDOW_OPENS : WINDOW_MIDDLE) - Past(rider, *m_Turn);
     const float speed = rider.m_fPlayerSpeed * (skill.IsExact() ? rider.m_fSpeedRotationMultiplier : 1);

@@ -22,4 +22,9 @@ private:
     std::optional<Point3> m_Turn;
     /// Seconds until a tap that can no longer be taken back.
     std::optional<float> m_CommittedTap;
+
+    // The last tap, and the lane that it was meant to lead to
+    float m_SinceTap = std::numeric_limits<float>::infinity();
+    Point3 m_MeantCell;
+    Point3 m_MeantHeading;
 };

@@ -35,10 +35,6 @@ constexpr float DOUBT_GROWTH = 0.2f;
 /// Tiles into a cell at which the rider is first seen on it.
 constexpr float ENTRY_DEPTH = 0.05f;
 
-Point3 Across(Point3 heading) {
-    return {heading.z, 0, heading.x};
-}
-
 } // namespace
 
 std::optional<Point3> AutopilotRoute::FirstTurn(Point3 start, bool canTurnAtStart) {

@@ -20,6 +20,8 @@ public:
 
     /// The cell to turn on first, if any, for a rider on the ground at `start`.
     std::optional<Point3> FirstTurn(Point3 start, bool canTurnAtStart);
+    /// The other of the two headings.
+    static Point3 Across(Point3 heading) { return {heading.z, 0, heading.x}; }
 
 private:
     /// Tile steps that are looked ahead.

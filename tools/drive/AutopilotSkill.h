@@ -5,15 +5,15 @@
 
 /// How well the autopilot plays.
 struct AutopilotSkill {
-    /// "expert" plans exactly; "human" is how the difficulty is tuned; "collector" is an expert who heads for the
-    /// premium pickup, which the others avoid because it stops the ride.
+    /// "expert" plans exactly; "human" is how the difficulty is tuned. Both avoid the premium pickup, because it stops
+    /// the ride; "collector" is an expert and "newcomer" a human who heads for it.
     static std::optional<AutopilotSkill> Named(std::string_view name) {
-        if (name == "expert")
-            return AutopilotSkill{};
-        if (name == "collector")
-            return AutopilotSkill{.wantsPremiumPickup = true};
-        if (name == "human")
-            return AutopilotSkill{.seesOnlyScreen = true, .reactionTime = 0.25f, .timingError = 0.05f};
+        const bool collects = name == "collector" || name == "newcomer";
+        if (name == "expert" || name == "collector")
+            return AutopilotSkill{.wantsPremiumPickup = collects};
+        if (name == "human" || name == "newcomer")
+            return AutopilotSkill{
+                .seesOnlyScreen = true, .reactionTime = 0.25f, .timingError = 0.05f, .wantsPremiumPickup = collects};
         return std::nullopt;
     }
 

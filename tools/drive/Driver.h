@@ -38,6 +38,9 @@ public:
     /// Carries out one line, and gives what it adds to the status, mostly nothing. Throws what went wrong.
     engine::Json Execute(const std::string& line);
 
+    /// Marks every tutorial done; for before the first frame.
+    void SkipTutorials();
+
     /// While the application is paused, time passes but no frame runs.
     void RunFrame();
     void RunSeconds(double seconds);

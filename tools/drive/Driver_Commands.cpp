@@ -118,7 +118,7 @@ const Driver::Command& Driver::FindCommand(const std::string& name) {
         {"pause", {}, &Driver::Pause},
         {"resume", {}, &Driver::Resume},
         {"skip", {"SECONDS"}, &Driver::Skip},
-        {"autopilot", {"off|expert|human|collector"}, &Driver::SetAutopilot},
+        {"autopilot", {"off|expert|human|collector|newcomer"}, &Driver::SetAutopilot},
         {"monkey", {"SECONDS"}, &Driver::RunMonkey},
         {"shot", {"FILE"}, &Driver::Shot},
         {"pref", {"KEY", "[INT]"}, &Driver::Pref},
@@ -272,6 +272,13 @@ void Driver::Pref(Words words) {
     if (words.size() > 1)
         Prefs::SetInt(words[0], Integer(words[1]));
     m_Value = Prefs::GetInt(words[0]);
+}
+
+void Driver::SkipTutorials() {
+    for (const char* tutorial : {"intro_obstacles", "intro_points", "jump", "gate", "locker"})
+        Execute(fmt::format("pref prefs_key_{}_tutorial_complete 1", tutorial));
+    Execute("pref prefs_key_boardstore_tutorial_complete 2");
+    Execute("pref prefs_key_premium_tutorial_complete 4");
 }
 
 void Driver::RunUntilLoaded() {

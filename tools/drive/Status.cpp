@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
 #include "game/course/cMountainManager.h"
+#include "game/flow/cCameraManager.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
 #include "game/progression/cCharacterManager.h"
@@ -118,6 +120,11 @@ Json ReadField(const std::string& name) {
     if (found == Fields().end())
         throw std::invalid_argument("there is no field \"" + name + "\"");
     return Read(*found);
+}
+
+bool IsOnScreen(Vec3 point) {
+    const Vec3 seen = Hub()->m_CameraManager->m_Camera->WorldToViewport(point);
+    return seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }
 
 std::vector<PressableButton> PressableButtons() {

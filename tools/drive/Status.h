@@ -13,6 +13,9 @@ engine::Json ReadStatus();
 /// Throws for an unknown name.
 engine::Json ReadField(const std::string& name);
 
+/// The game's camera shows this point of the world.
+bool IsOnScreen(engine::Vec3 point);
+
 struct PressableButton {
     std::string name;
     engine::Vec2 centre;

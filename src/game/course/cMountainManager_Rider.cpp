@@ -136,7 +136,10 @@ bool cMountainManager::TryMoveDynamicObstacle(cDynamicObstacle& obstacle) {
 
     cDynamicTile mover = std::exchange(DynamicTileAt(from), {});
     const eDynamicTileType moverType = mover.m_TileType;
-    if (to.x > m_EndTilePosition.x || to.z > m_EndTilePosition.z) {
+    // The hindmost row's slots go to the row being built. One that slipped into them would haunt the front, unseen.
+    const Point3 lag = m_StartTilePosition - to;
+    const bool leftBehind = std::max(lag.x, lag.z) >= m_TotalMountainSize;
+    if (leftBehind || to.x > m_EndTilePosition.x || to.z > m_EndTilePosition.z) {
         ClearSlot(mover);
     } else if (BasicTypeAt(to) != eBasicTileType::WALKABLE) {
         BeginRemoval(mover).HitObstacle(GetTileTypeAtWorldPosition(to));

@@ -95,6 +95,17 @@ TEST_F(cDynamicObstacleTest, TwoThatMeetBothCrash) {
     EXPECT_TRUE(BooksBalance());
 }
 
+TEST_F(cDynamicObstacleTest, OneInTheHindmostRowCannotSlipIntoTheRowBeingBuilt) {
+    Step(STEP_RIGHT, 3);
+    cDynamicObstacle& sledger = Release(SLEDGER, 14, 9);
+    Course().GenerateNewRow(STEP_RIGHT);
+    sledger.m_CurrentTilePosition.x += 1;
+
+    EXPECT_FALSE(Course().TryMoveDynamicObstacle(sledger));
+    EXPECT_FALSE(sledger.m_OnMountain);
+    EXPECT_TRUE(BooksBalance());
+}
+
 TEST_F(cDynamicObstacleTest, OneThatTheRiderRunsIntoIsPooledOnce) {
     Place(SKIER, 9, 15);
     Course().HitEnemyAtPlayerPosition();

@@ -1,5 +1,6 @@
 #include "game/ride/cPlayerController.h"
 
+#include "balance/WayOut.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/EnumName.h"
 #include "engine/text/WorldText.h"
@@ -151,6 +152,21 @@ TEST_F(RiderTest, MeetsEachKindOfTileByItsRule) {
             EXPECT_EQ(Stage().m_nLevelRamps, test.ramps);
         }
     }
+}
+
+TEST_F(RiderTest, TheSearchForAWayOutFindsTheOneGapAndIsNotFooledByADeadEnd) {
+    // A wall right across the slope, with a gap that takes two turns to reach.
+    constexpr int WALL = 5;
+    for (int left = 0; left <= WALL; ++left)
+        Lay(START + left, START + WALL - left, left == 2 ? GROUND : TREE_A_01);
+    const auto hasWayOut = [this] { return balance::HasWayOut({START, 0, START + WALL}, [this] { RunFrames(); }); };
+    const Vec3 before = Position();
+    EXPECT_TRUE(hasWayOut());
+    EXPECT_EQ(Position(), before);
+
+    Lay(START + 3, START + 3, HOLE);
+    Lay(START + 2, START + 4, HOLE);
+    EXPECT_FALSE(hasWayOut());
 }
 
 TEST_F(RiderTest, FollowsARailRoundItsCornerAtFullSpeedWhateverTheFrames) {
