@@ -30,6 +30,14 @@ std::string ReadAddress(const Json& value) {
     return address;
 }
 
+/// For a host that is sent a secret.
+std::string ReadPrivateAddress(const Json& value) {
+    std::string address = ReadAddress(value);
+    if (const auto url = Url::Parse(address); url && !url->m_bSecure && !url->IsLoopback())
+        throw std::runtime_error("must be an https address, unless its host is this computer");
+    return address;
+}
+
 std::string ReadPath(const Json& value) {
     const std::string path = ReadText(value);
     return path.empty() ? path : (std::filesystem::path(Application::DataFolder()) / path).string();
@@ -69,7 +77,7 @@ struct TextSetting {
 constexpr std::array<TextSetting, 7> TEXT_SETTINGS = {{
     {"caFile", &Settings::m_CaFile, ReadPath},
     {"remoteConfigUrl", &Settings::m_RemoteConfigUrl, ReadAddress},
-    {"graphUrl", &Settings::m_GraphUrl, ReadAddress},
+    {"graphUrl", &Settings::m_GraphUrl, ReadPrivateAddress},
     {"privacyPolicyUrl", &Settings::m_PrivacyPolicyUrl, ReadAddress},
     {"makerPageUrl", &Settings::m_MakerPageUrl, ReadAddress},
     {"socialIdKey", &Settings::m_SocialIdKey, ReadBase64<AesCipher::KEY_SIZE>},

@@ -51,6 +51,12 @@ Database::~Database() {
 void Database::Open() {
     try {
         Check(sqlite3_open(m_Path.c_str(), &m_Connection));
+        // Sharing the journal takes an index file, and a full disk has no room for one. Alone, it is kept in memory.
+        if (sqlite3_exec(m_Connection, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Close();
+            Check(sqlite3_open(m_Path.c_str(), &m_Connection));
+            Run("PRAGMA locking_mode = EXCLUSIVE");
+        }
         if (Run("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}})
             throw DatabaseError(m_Path + " is damaged", true);
         // One sync a commit, where the default journal needs several.

@@ -13,7 +13,10 @@ struct cLeaderboardModes {
     /// The place in that history that a weekly display shows.
     int m_ShowWeeklyLeaderboardIndex = -1;
 
+    const std::string& Name() const { return m_LeaderboardName; }
+    bool IsWeeklyTournament() const { return m_IsWeeklyTournament; }
     int HistoryLength() const { return m_HistoryLength < 2 ? 1 : m_HistoryLength; }
+    int ShowWeeklyLeaderboardIndex() const { return m_ShowWeeklyLeaderboardIndex; }
 };
 
 } // namespace Vantor::VQSocial

@@ -92,17 +92,17 @@ void cSocialPlayer::GetConnectedServicesIDs(cSocialPlayerManager::Description& d
 
 std::string cSocialPlayer::GetId(eSocialType socialType) const {
     const cSocialPlayerData* account = GetAccount(socialType);
-    return account ? account->m_ID : "";
+    return account ? account->ID() : "";
 }
 
 std::string cSocialPlayer::GetFirstName(eSocialType socialType) const {
     const cSocialPlayerData* account = GetAccount(socialType);
-    return account ? account->m_FirstName : "";
+    return account ? account->FirstName() : "";
 }
 
 std::string cSocialPlayer::GetLastName(eSocialType socialType) const {
     const cSocialPlayerData* account = GetAccount(socialType);
-    return account ? account->m_LastName : "";
+    return account ? account->LastName() : "";
 }
 
 std::string cSocialPlayer::GetFullName(eSocialType socialType) const {

@@ -19,6 +19,13 @@ class cSocialPlayerData final : public engine::Referable {
 public:
     cSocialPlayerData(std::string id, std::string firstname, std::string lastname, Picture avatar, bool underage);
 
+    const std::string& ID() const { return m_ID; }
+    const std::vector<std::string>& AdditionalIDs() const { return m_AdditionalIDs; }
+    const std::string& ProfileUID() const { return m_ProfileUID; }
+    const std::string& FirstName() const { return m_FirstName; }
+    const std::string& LastName() const { return m_LastName; }
+    const Picture& Avatar() const { return m_Avatar; }
+    bool Underage() const { return m_Underage; }
     /// A game-services account has its user name as both names, and shows it once.
     std::string FullName() const;
     void AddProfileUID(std::string uid) { m_ProfileUID = std::move(uid); }

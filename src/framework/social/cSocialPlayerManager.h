@@ -142,8 +142,8 @@ public:
     bool IsDownloadingListOfInvitableFriends() const { return false; }
     int GetNumberOfInvitableFriends() const { return 0; }
     void DownloadInvitableFriends() {}
-    bool ShareStory(const std::string& /*storyID*/, const std::vector<std::string>& /*replaceSource*/,
-                    const std::vector<std::string>& /*replaceWith*/, const std::string& /*imageKey*/) {
+    bool ShareStory(const std::string& /*storyID*/, const std::string& /*replaceSource*/,
+                    const std::string& /*replaceWith*/, const std::string& /*imageKey*/) {
         return false;
     }
 

@@ -12,6 +12,9 @@ struct cSocialPlayerScores {
     /// On the game service's leaderboard; 1 is best.
     int m_NativeRank = NONE;
 
+    int Score() const { return m_Score; }
+    int AdditionalData() const { return m_AdditionalData; }
+    int NativeRank() const { return m_NativeRank; }
     bool IsBetterRank(int rank) const { return rank != NONE && (rank < m_NativeRank || m_NativeRank == NONE); }
     bool operator==(const cSocialPlayerScores&) const = default;
 };

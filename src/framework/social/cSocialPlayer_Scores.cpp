@@ -31,12 +31,12 @@ int CompareScores(const cSocialPlayer& x, int xScore, const cSocialPlayer& y, in
 
 int cSocialPlayer::GetScore(const std::string& leaderboardName, int historyIndex) const {
     const auto* entry = FindEntry(m_PlayerScores, leaderboardName, historyIndex);
-    return entry ? entry->m_Score : 0;
+    return entry ? entry->Score() : 0;
 }
 
 int cSocialPlayer::GetRank(const std::string& leaderboardName, int historyIndex) const {
     const auto* entry = FindEntry(m_PlayerScores, leaderboardName, historyIndex);
-    return entry ? entry->m_NativeRank : 0;
+    return entry ? entry->NativeRank() : 0;
 }
 
 int cSocialPlayer::GetHighscore(const std::string& leaderboardName) const {
@@ -61,7 +61,7 @@ cSocialPlayer::eSetScoreResult cSocialPlayer::SetScore(int score, const std::str
         return eSetScoreResult::NO_CHANGE;
 
     const cLeaderboardModes* mode = cSocialPlayerManager::m_Instance->GetLeaderboardMode(leaderboardName);
-    if (!(ignoreIfWeeklyLeaderboard && mode && mode->m_IsWeeklyTournament))
+    if (!(ignoreIfWeeklyLeaderboard && mode && mode->IsWeeklyTournament()))
         *entry = improved;
     const bool isBest = updateHighscore &&
                         SetHighscore(score, leaderboardName, additionalData, nativeRank) != eSetScoreResult::NO_CHANGE;

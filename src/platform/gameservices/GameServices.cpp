@@ -36,7 +36,7 @@ void GameServices::Install() {
     DeviceBridge::Get()
         .Define(CLASS_NAME)
         .StaticMethod("Awake", [](Call call) { Get().Awake(call[0].AsBool()); })
-        .StaticMethod("StartSignIn", [](Call) { Get().SignIn(); })
+        .StaticMethod("StartSignIn", [](Call) { Get().StartSignIn(); })
         .StaticMethod("StartSignOut", [](Call) { Get().SignOut(); })
         .StaticMethod("StartLeaderboardActivity", [](Call call) { Get().ShowLeaderboard(call[0].AsText()); })
         .StaticMethod("StartAchievementsActivity", [](Call) { Get().ShowAchievements(); })
@@ -63,6 +63,10 @@ double GameServices::GetProgress(const std::string& achievementId) {
 void GameServices::Awake(bool signInAgain) {
     if (signInAgain && Prefs::GetInt(SIGNED_IN_KEY) != 0)
         SignIn();
+}
+
+void GameServices::StartSignIn() {
+    DeviceOverlays::Get().ShowNotice(SignIn() ? "System/GameServices/SignedIn" : "System/GameServices/SignInFailed");
 }
 
 bool GameServices::SignIn() {

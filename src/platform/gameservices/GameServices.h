@@ -35,6 +35,8 @@ private:
     using Rows = std::vector<engine::Database::Row>;
 
     void Awake(bool signInAgain);
+    /// At the player's own wish, so they are told how it went.
+    void StartSignIn();
     bool SignIn();
     void SignOut();
     void ShowLeaderboard(const std::string& leaderboardId);

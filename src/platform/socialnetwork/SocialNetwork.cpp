@@ -40,6 +40,11 @@ std::string Encode(const SocialNetwork::Form& form) {
     return body;
 }
 
+/// Percent-encoding leaves an id of ".." as it is.
+bool ClimbsOut(std::string_view path) {
+    return std::ranges::count(Split(path.substr(0, path.find('?')), '/'), "..") > 0;
+}
+
 /// Empty unless the member is a text that can stand in a header.
 std::string PlainText(const Json& object, std::string_view key) {
     const Json& member = JsonMember(object, key);
@@ -114,6 +119,9 @@ void SocialNetwork::Request(const std::string& path, Method method, Reply reply,
     if (onGraph && !IsConfigured())
         return AnswerLater({"No social network is set up: settings.json has no graphUrl"}, std::move(reply));
 
+    if (onGraph && ClimbsOut(path))
+        return AnswerLater({"The request's path leaves the social network's graph"}, std::move(reply));
+
     HttpOptions options;
     if (method == Method::DELETE)
         form.emplace_back("method", "delete");
@@ -122,7 +130,7 @@ void SocialNetwork::Request(const std::string& path, Method method, Reply reply,
     if (onGraph)
         options.m_BearerToken = m_Token;
     m_Pending.push_back(
-        {HttpRequest(onGraph ? GraphRoot() + path : path, std::move(options)), onGraph, {}, std::move(reply)});
+        {HttpRequest(onGraph ? GraphRoot() + path : path, std::move(options)), onGraph, {}, std::move(reply), m_Token});
 }
 
 void SocialNetwork::SendAppRequest(const AppRequest& request, Reply reply) {
@@ -164,14 +172,14 @@ void SocialNetwork::OnFrame() {
             pending.reply.m_Callback(pending.request ? ReadAnswer(pending) : pending.result);
 }
 
-SocialNetwork::Result SocialNetwork::ReadAnswer(const Pending& pending) const {
+SocialNetwork::Result SocialNetwork::ReadAnswer(const Pending& pending) {
     const HttpResponse& response = pending.request->GetResponse();
     const Json json = pending.expectsJson ? ParseJson(response.m_Body) : Json();
     Result result{.m_bCancelled = JsonMember(json, "cancelled") == true, .m_Text = response.m_Body};
 
     // Errors get logged, and a host may quote the token in one.
     if (const std::string message = PlainText(JsonMember(json, "error"), "message"); !message.empty())
-        result.m_Error = ReplaceAll(message, m_Token, "(token)");
+        result.m_Error = ReplaceAll(message, pending.token, "(token)");
     else if (!response.m_Error.empty())
         result.m_Error = response.m_Error;
     else if (pending.expectsJson && (!json.is_object() || json.contains("error")))

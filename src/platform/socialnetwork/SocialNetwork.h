@@ -76,11 +76,13 @@ private:
         bool expectsJson = false;
         Result result;
         Reply reply;
+        /// As it was when the request left; the player may have logged out since.
+        std::string token;
     };
 
     void OnFrame() override;
     void AnswerLater(Result result, Reply reply);
-    Result ReadAnswer(const Pending& pending) const;
+    static Result ReadAnswer(const Pending& pending);
     /// Takes the token, and answers a result that does not hold it.
     Result TakeLogin(const Result& answer, const std::string& scope);
 

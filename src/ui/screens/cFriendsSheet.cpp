@@ -29,7 +29,7 @@ void cFriendsSheet::OnCreate() {
     announce(cFacebookManager::OnShareStorySuccess, "UI/Friends/Shared");
     announce(cFacebookManager::OnShareStoryFailed, "UI/Friends/ShareFailed");
     cFacebookManager::OnFBConflictOccured.Add(this, AskAboutOtherAccount);
-    cFacebookManager::OnFBInviteListDownloaded.Add(this, &cFriendsSheet::FillInviteList);
+    cFacebookManager::OnFBInviteListDownloaded.Add(this, [this] { ShowNewInviteList(true); });
     cFacebookManager::OnFBLogout.Add(this, &cFriendsSheet::FillInviteList);
 }
 
@@ -88,6 +88,12 @@ void cFriendsSheet::FillInviteList() {
     m_NobodyToInvite->SetActive(count == 0);
 }
 
+void cFriendsSheet::ShowNewInviteList(bool ticked) {
+    FillInviteList();
+    for (const auto& row : m_InviteRows)
+        row->SetTicked(ticked);
+}
+
 void cFriendsSheet::SendInvitations() {
     cFacebookManager::Names tokens;
     for (const auto& row : m_InviteRows)
@@ -99,10 +105,8 @@ void cFriendsSheet::SendInvitations() {
     }
     cFacebookManager::m_Instance->SendAppInviteRequest(Localisation::Get("UI/Title/GameName"),
                                                        Localisation::Get("Sharing/Invitation"), tokens, "");
-    FillInviteList();
-    // The rows now show other people: those who were left unticked.
-    for (const auto& row : m_InviteRows)
-        row->SetTicked(false);
+    // Those who are left had no tick.
+    ShowNewInviteList(false);
 }
 
 void cFriendsSheet::ShareBestScore() {

@@ -37,6 +37,8 @@ private:
 
     static void AskAboutOtherAccount();
     void FillInviteList();
+    /// The rows now show other people, so the ticks that they had mean nothing.
+    void ShowNewInviteList(bool ticked);
     /// Fetches the pictures that are missing, and draws the leaderboard again.
     void RefreshLeaderboard();
     void ShowArrivedPictures() const;

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +133,44 @@ TEST_F(SavedState, AFailedWriteIsNeitherCountedNorAnnouncedAndThePurchaseGoesOn)
     std::filesystem::remove_all(Application::DataPath(PLAYER_FILE));
     Saves().SaveGame();
     EXPECT_EQ(announced, 1);
+}
+
+/// While it lives, no file of this process can take another byte.
+class FullDisk {
+public:
+    FullDisk() : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit nothing{0, m_Limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    void (*m_Handler)(int);
+    rlimit m_Limit{};
+};
+
+TEST_F(SavedState, TheGameStartsOnAFullDiskAndCatchesUpOnceThereIsRoom) {
+    Load();
+    Shop().GiveItemForFree(TAPES, 2, "test", true);
+    SaveBestScore(77);
+    Restart();
+    {
+        const FullDisk full;
+        Load();
+        Shop().StartPurchaseItem(DOOR, false, {}, {}, {});
+    }
+    EXPECT_TRUE(Logged("The balances could not be written"));
+    EXPECT_EQ(Player::Record().GetHighScore(), 77);
+    Shop().GiveItemForFree(TAPES, 1, "test", true);
+
+    Relaunch();
+    EXPECT_EQ(Shop().GetItemBalance(TAPES), 2);
+    EXPECT_EQ(Shop().GetItemBalance(DOOR), 1);
 }
 
 TEST_F(SavedState, TheGiftClockRunsOnThrough2038) {

@@ -1,14 +1,13 @@
 #include "platform/gameservices/GameServices.h"
-#include "engine/core/Files.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/text/Text.h"
+#include "framework/social/cAvatarDisplay.h"
 #include "framework/social/cGameCenterManager.h"
+#include "framework/social/cLeaderboardDisplay_GlobalNative.h"
 #include "framework/social/cNativeSocial.h"
+#include "framework/social/cNativeSocialLoginStatusDisplay.h"
 #include "framework/social/cSocialPlayer.h"
-#include "game/flow/cMasterManager.h"
-#include "game/progression/cCharacterManager.h"
-#include "game/progression/save/cSaveDataComponent_Player.h"
 #include "support/ScriptTest.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +17,7 @@ using namespace Vantor::VQSocial;
 using enum eSocialType;
 using enum cSocialPlayerManager::eSetScoreResult;
 using testing::Contains;
+using testing::ElementsAre;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
 
     static cSocialPlayerManager& Players() { return *cSocialPlayerManager::m_Instance; }
 
-    void FinishARun() { Play(Files::Read(TestFile("play/finish_a_run.inc")).value()); }
+    void FinishARun() { Include("finish_a_run.inc"); }
 
     void Press(const std::string& button) { Play("until buttons " + button + "\npress " + button); }
 
@@ -58,11 +58,8 @@ TEST_F(GameServices, ScoresAndAchievementsShowInTheViewsAndOutliveARestart) {
     Press("GAME_RESULT_SETTINGS");
     Press("NATIVE_SERVICE_LOGIN");
     Play("give tundr_foxx 1");
-    Hub()->m_CharacterManager->ProcessCharacterUnlockAchievements(true);
-    Press("SETTINGS_SCREEN_LEAVE");
-    Press("GAME_RESULT_CONTINUE");
-    // Scores live in memory, and only an improvement is submitted.
-    Players().ResetAllScores();
+    // Only the first run of a launch is sure to be submitted; the others have to beat it.
+    Restart();
     FinishARun();
     const int score = Players().m_Me->GetHighscore("Main");
     ASSERT_GT(score, 0);
@@ -110,6 +107,58 @@ TEST_F(GameServices, AScoreReportIsTakenWholeOrNotAtAll) {
     EXPECT_EQ(Players().GetPlayerAtIndexForGlobalNativeService(1)->GetRank("Main", 0), 2);
     EXPECT_EQ(Players().GetMyGlobalRank(), 7);
     EXPECT_FALSE(service.GetLeaderboardWithName("Main", false, {})->CanLeaderboardBeRefreshed());
+}
+
+TEST_F(GameServices, TheLoginLabelFollowsTheSignIn) {
+    Object& object = Object::Create("Label");
+    const Text& text = *(object.Add<cNativeSocialLoginStatusDisplay>().m_RichLoginTextComponent = object.Add<Text>());
+    cNativeSocial::g_Agent->ShowAchievements();
+    Play("wait 0.6\nexpect overlay == none");
+    EXPECT_EQ(text.GetText(), "Open");
+    cNativeSocial::g_Agent->DoLogOutButtonAction();
+    Play("wait 0.6");
+    EXPECT_EQ(text.GetText(), "Log In");
+}
+
+cLeaderboardDisplay& AddGlobalLeaderboard(const Template& row) {
+    Object& list = Object::Create("List");
+    BuildTogether([&] {
+        auto& display = list.Add<cLeaderboardDisplay_GlobalNative>();
+        display.m_SocialTypes = {SOCIAL_NATIVE};
+        display.m_UseAutoLayout = true;
+        display.m_ItemTemplate = row;
+    });
+    return *list.Get<cLeaderboardDisplay>();
+}
+
+TEST_F(GameServices, TheGlobalLeaderboardKeepsTheServicesRanksAndEndsWithMe) {
+    cLeaderboardDisplay& display =
+        AddGlobalLeaderboard({"Row", [](Object& object) {
+                                  auto& row = object.Add<cAvatarDisplay>();
+                                  for (Ref<Text>* label : {&row.m_Rank, &row.m_PlayerName, &row.m_Score})
+                                      *label = object.AddChild("Label").Add<Text>();
+                              }});
+    const auto shown = [&] {
+        display.RequestRefresh(true);
+        Play("wait 0.1");
+        std::vector<std::string> rows;
+        for (const auto& row : display.GetItemParent().GetAllInChildren<cAvatarDisplay>())
+            rows.push_back(row->m_Rank->GetText() + " " + row->m_PlayerName->GetText() + " " + row->m_Score->GetText());
+        return rows;
+    };
+    Players().UpdateMyScore(40, "Main", 0, 0);
+    EXPECT_THAT(shown(), ElementsAre("1 Me 40"));
+
+    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "me"}}, true);
+    Players().AddNativeGlobalPlayer("a", "WaitingForName7")->SetScore(9000, "Main", 0, 0, 3, true, false);
+    Players().SetMyGlobalRank(12);
+    EXPECT_THAT(shown(), ElementsAre("3 Waiting For Name 9,000", "12 Me 40"));
+}
+
+TEST_F(GameServices, ALeaderboardStopsAtTheFirstRowThatItCannotMake) {
+    EXPECT_EQ(AddGlobalLeaderboard({"NoRow", [](Object&) {}}).GetItemParent().ChildCount(), 1);
+    EXPECT_EQ(AddGlobalLeaderboard({}).GetItemParent().ChildCount(), 0);
+    EXPECT_TRUE(Logged("Item Template is null"));
 }
 
 TEST_F(GameServices, ScoresOnlyImproveAndWeeksRollOn) {

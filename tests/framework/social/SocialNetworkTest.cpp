@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(Friends, TheSheetLogsInRanksInvitesSharesAndLogsOut) {
-    Play(Files::Read(TestFile("play/finish_a_run.inc")).value());
+    Include("finish_a_run.inc");
     for (const char* button : {"GAME_RESULT_SETTINGS", "FRIENDS_ENTER", "FRIENDS_LOGIN"})
         Press(button);
     EXPECT_THAT(WaitAndHear(), ElementsAre("login"));
@@ -162,6 +162,10 @@ TEST_F(Friends, TheSheetLogsInRanksInvitesSharesAndLogsOut) {
     EXPECT_THAT(WaitAndHear(), ElementsAre("sent"));
     EXPECT_THAT(Asked("/me/apprequests"), testing::AllOf(HasSubstr(TOKEN), HasSubstr("&to=invite-eve&")));
     EXPECT_EQ(Network().GetNumberOfInvitableFriends(), 1);
+    Network().GetInvitableFriendsList(true, 5);
+    Play("wait 0.5");
+    Press("FRIENDS_SEND_INVITES");
+    EXPECT_THAT(WaitAndHear(), ElementsAre("sent")) << "a new list starts ticked";
 
     Press("FRIENDS_LOGIN");
     Play("wait 0.5\nback\nuntil buttons SETTINGS_SCREEN_LEAVE");
@@ -235,6 +239,31 @@ TEST_F(Friends, ErrorsAndGarbageFailEachThingCleanly) {
     m_Graph.Serve("/me/apprequests", R"({"cancelled": true})");
     Network().SendAppRequest("", "", "", cFacebookManager::eAppRequestFilter::NONE);
     EXPECT_THAT(WaitAndHear(), ElementsAre("not sent"));
+}
+
+TEST_F(Friends, OutsideTextNeitherSteersARequestNorSpoilsAStory) {
+    LogIn();
+    m_Graph.TakeRequests();
+    Network().DeleteAppRequest("../me?x");
+    Network().DeleteAppRequest("..");
+    Play("wait 0.5");
+    // The server decodes what it is asked for.
+    EXPECT_THAT(m_Graph.TakeRequests(), ElementsAre("/../me?x"));
+
+    Record(m_Graph, "/me/feed", R"({"cancelled": true})");
+    Network().ShareStory("best_score", {{"", "!"}, {"[SCORE]", "[SCORE]7"}}, "", "");
+    EXPECT_THAT(WaitAndHear(), ElementsAre("shared"));
+    EXPECT_THAT(Asked("/me/feed"), HasSubstr("scored%20%5BSCORE%5D7."));
+}
+
+TEST_F(Friends, AnErrorThatComesAfterLogoutIsLoggedWithoutTheToken) {
+    LogIn();
+    m_Graph.Serve("/ann/picture", BAD_ANSWERS[0].body, BAD_ANSWERS[0].status);
+    const auto ann = Players().GetSocialPlayerWithID("ann", false);
+    Network().GetAvatar(cFacebookManager::PlayerData(ann->GetAccount(SOCIAL_FACEBOOK)));
+    Network().CallFBLogout();
+    Play("wait 0.5");
+    EXPECT_TRUE(Logged("no, (token)"));
 }
 
 TEST_F(Friends, AListWithOneBadEntryOrThatComesTooLateAddsNobody) {
