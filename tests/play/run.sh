@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Plays one script of this folder: run.sh DRIVER SCRIPT [FOLDER]. It fails if a command does, or on any fault.
+# FOLDER keeps the data, the last launch's commands, answers and log, and the seconds that each launch played.
 # Besides the driver's commands a script can hold these lines, which the driver alone would take for comments:
 #   # include: FILE      the lines of another file, named from this folder
 #   # options: ...       the driver's options, from this launch on
@@ -38,6 +39,7 @@ launch() {
     fail "command $count, $(grep -vE '^\s*(#|$)' "$work/commands" | sed -n "${count}p"): $(tail -n 1 "$work/answers")"
   fi
   ! grep '^FAULT' "$work/log" || fail "a fault while quitting"
+  tail -n 1 "$work/answers" | grep -oP '"seconds":\K[0-9]+' >>"$work/seconds"
   for check in "${checks[@]}"; do
     [ -e "$work/data/${check#*: }" ] && found=present || found=absent
     [[ $check == "# $found: "* ]] || fail "${check#*: } is $found"

@@ -16,6 +16,7 @@ public:
 
     /// "off", or a name from `AutopilotSkill::Named`. False for any other.
     bool SetMode(std::string_view mode);
+    bool IsOn() const { return m_Skill.has_value(); }
     /// Makes the touches of the coming frame, which will last `step` seconds.
     void BeforeFrame(float step);
 

@@ -73,6 +73,8 @@ private:
     void Skip(Words words);
     void SetAutopilot(Words words);
     void RunMonkey(Words words);
+    void GoHome(Words words);
+    void Memory(Words words);
     void Shot(Words words);
     void Pref(Words words);
     void Give(Words words);

@@ -3,6 +3,7 @@
 #include "drive/Autopilot.h"
 #include "drive/Monkey.h"
 #include "drive/Status.h"
+#include "drive/WayHome.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <malloc.h>
 #include <sstream>
 
 using namespace engine;
@@ -25,6 +27,8 @@ namespace drive {
 namespace {
 
 constexpr double USUAL_PATIENCE = 60;
+/// The way home may lead through a whole tutorial run.
+constexpr double PATIENCE_FOR_HOME = 600;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -120,6 +124,8 @@ const Driver::Command& Driver::FindCommand(const std::string& name) {
         {"skip", {"SECONDS"}, &Driver::Skip},
         {"autopilot", {"off|expert|human|collector|newcomer"}, &Driver::SetAutopilot},
         {"monkey", {"SECONDS"}, &Driver::RunMonkey},
+        {"home", {}, &Driver::GoHome},
+        {"memory", {}, &Driver::Memory},
         {"shot", {"FILE"}, &Driver::Shot},
         {"pref", {"KEY", "[INT]"}, &Driver::Pref},
         {"give", {"ITEM", "N"}, &Driver::Give},
@@ -255,13 +261,32 @@ void Driver::SetAutopilot(Words words) {
 
 void Driver::RunMonkey(Words words) {
     for (double left = Number(words[0]); left > 0; left -= Step()) {
-        m_Monkey->Act(Step());
+        m_Monkey->Act(Step(), m_Autopilot->IsOn() && IsRiding());
         RunFrame();
+        RequireSoundGame();
         Application::CancelQuit();
     }
     m_Engine.SetPaused(false);
     PlayInput();
     Application::CancelQuit();
+}
+
+void Driver::GoHome(Words /*words*/) {
+    RequireForeground();
+    RunUntilLoaded();
+    WayHome way(*m_Autopilot);
+    for (double waited = 0; !way.HasArrived(); waited += Step()) {
+        if (waited > PATIENCE_FOR_HOME)
+            Fail("a dead end: {} s of touches did not lead to the title", PATIENCE_FOR_HOME);
+        way.Act(Step());
+        RunFrame();
+        RequireSoundGame();
+    }
+}
+
+void Driver::Memory(Words /*words*/) {
+    const struct mallinfo2 heap = mallinfo2();
+    m_Value = static_cast<int>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 void Driver::Shot(Words words) {

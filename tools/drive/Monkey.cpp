@@ -15,12 +15,13 @@ namespace {
 /// Keeps the monkey's numbers apart from the game's.
 constexpr std::uint64_t OWN_SEED = 0x6d6f6e6b6579;
 constexpr float LONGEST_REST = 1.2f;
+constexpr float SHARE_OF_ACTS_WHILE_STEERING = 0.01f;
 
 } // namespace
 
 Monkey::Monkey(Engine& engine) : m_Engine(engine), m_Random(Random::Mix(OWN_SEED)) {}
 
-void Monkey::Act(float step) {
+void Monkey::Act(float step, bool steering) {
     struct Habit {
         int percent;
         void (Monkey::*act)();
@@ -38,6 +39,8 @@ void Monkey::Act(float step) {
         m_Engine.SetPaused(false);
         return;
     }
+    if (steering && m_Random.Value() > SHARE_OF_ACTS_WHILE_STEERING)
+        return;
     int roll = m_Random.Range(0, 100);
     for (const auto& [percent, act] : HABITS) {
         if ((roll -= percent) < 0) {

@@ -14,8 +14,9 @@ class Monkey {
 public:
     explicit Monkey(engine::Engine& engine);
 
-    /// Before each frame; most of the time it does nothing.
-    void Act(float step);
+    /// Before each frame; most of the time it does nothing. While another is `steering` it seldom interferes, so that it
+    /// also gets to be careless late in a run.
+    void Act(float step, bool steering);
 
 private:
     engine::Vec2 AnyPoint();

@@ -21,6 +21,7 @@
 #include "platform/device/DeviceAlarms.h"
 #include "platform/device/DeviceOverlays.h"
 #include "ui/cButton.h"
+#include "ui/cTapesDisplay.h"
 #include "ui/cUIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,7 @@ const std::vector<Field>& Fields() {
         {"theme", [] { return Json(EnumName(Hub()->m_MountainManager->m_LoadedTheme)); }, "EMPTY"},
         {"alarms", [] { return Json(platform::DeviceAlarms::Get().GetSecondsUntilAlarms()); }},
         {"timeScale", [] { return Json(Time::Scale()); }},
+        {"seconds", [] { return Json(ToInt(Time::UnscaledElapsed())); }},
         {"frame", [] { return Json(Time::Frame()); }},
         {"faults", [] { return Json(Log::FaultCount()); }},
     };
@@ -106,6 +108,21 @@ Json Read(const Field& field) {
 
 bool HasGameLoaded() {
     return Hub() && Hub()->m_GameManager && Game().HasStarted();
+}
+
+bool IsRiding() {
+    using enum cGameManager::eState;
+    return HasGameLoaded() && (Game().m_State == PLAYING || Game().m_State == JUMPING) && Time::Scale() > 0;
+}
+
+void RequireSoundGame() {
+    if (Log::FaultCount() > 0)
+        throw std::runtime_error("there was a fault");
+    if (!HasGameLoaded())
+        return;
+    const int tapes = Balance(VantStore::TAPES_CURRENCY_ITEM_ID);
+    if (Balance(VantStore::GEMS_CURRENCY_ITEM_ID) < 0 || tapes < 0 || tapes > cTapesDisplay::MAX_TAPES)
+        throw std::runtime_error("a balance is out of range");
 }
 
 Json ReadStatus() {

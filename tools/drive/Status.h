@@ -7,6 +7,10 @@ namespace drive {
 
 /// The main scene has started.
 bool HasGameLoaded();
+/// The rider is on the mountain or in the super jump, and time is running.
+bool IsRiding();
+/// Throws if there has been a fault, or if a balance is one that no play should lead to.
+void RequireSoundGame();
 
 /// All the fields that docs/DRIVER.md lists.
 engine::Json ReadStatus();
