@@ -46,6 +46,7 @@ write_launch() {
 }
 
 write_round() {
+  one_in 2 && roll 60 && printf 'home\nmonkey %s\n' "$it"
   if ! one_in 3; then
     printf 'home\npress TITLE_SCREEN_PLAY\n'
     pick expert collector collector human && echo "autopilot $it"

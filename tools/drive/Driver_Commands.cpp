@@ -267,6 +267,7 @@ void Driver::RunMonkey(Words words) {
         Application::CancelQuit();
     }
     m_Engine.SetPaused(false);
+    m_Monkey->LetGo();
     PlayInput();
     Application::CancelQuit();
 }

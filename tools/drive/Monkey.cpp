@@ -7,6 +7,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace engine;
 
 namespace drive {
@@ -15,6 +17,8 @@ namespace {
 /// Keeps the monkey's numbers apart from the game's.
 constexpr std::uint64_t OWN_SEED = 0x6d6f6e6b6579;
 constexpr float LONGEST_REST = 1.2f;
+constexpr float LONGEST_FRANTIC_REST = 0.25f;
+constexpr float LONGEST_MOOD = 30;
 constexpr float SHARE_OF_ACTS_WHILE_STEERING = 0.01f;
 
 } // namespace
@@ -26,19 +30,22 @@ void Monkey::Act(float step, bool steering) {
         int percent;
         void (Monkey::*act)();
     };
-    static constexpr Habit HABITS[]{{38, &Monkey::Tap},     {34, &Monkey::PressButton}, {10, &Monkey::Swipe},
-                                    {6, &Monkey::Drag},     {6, &Monkey::Back},         {4, &Monkey::Leave},
-                                    {2, &Monkey::SkipClock}};
+    static constexpr Habit HABITS[]{{30, &Monkey::Tap}, {36, &Monkey::PressButton}, {8, &Monkey::Swipe},
+                                    {6, &Monkey::Drag}, {4, &Monkey::Hold},         {3, &Monkey::TurnWheel},
+                                    {6, &Monkey::Back}, {5, &Monkey::Leave},        {2, &Monkey::SkipClock}};
 
+    if ((m_MoodLeft -= step) <= 0)
+        ChangeMood();
     m_Rest -= step;
     if (m_Rest > 0)
         return;
     // Short rests are the likeliest: it is bursts that find races.
-    m_Rest = LONGEST_REST * m_Random.Value() * m_Random.Value();
+    m_Rest = (m_Frantic && !steering ? LONGEST_FRANTIC_REST : LONGEST_REST) * m_Random.Value() * m_Random.Value();
     if (Application::IsPaused()) {
         m_Engine.SetPaused(false);
         return;
     }
+    LetGo();
     if (steering && m_Random.Value() > SHARE_OF_ACTS_WHILE_STEERING)
         return;
     int roll = m_Random.Range(0, 100);
@@ -50,19 +57,33 @@ void Monkey::Act(float step, bool steering) {
     }
 }
 
+void Monkey::ChangeMood() {
+    m_MoodLeft = m_Random.Range(0.0f, LONGEST_MOOD);
+    m_Frantic = m_Random.Range(0, 2) == 0;
+    m_Browsing = m_Random.Range(0, 2) == 0;
+}
+
+bool Monkey::KeepsOffThePiste() const {
+    return m_Browsing && ReadField("state") == "TITLE_SCREEN_MENU";
+}
+
 Vec2 Monkey::AnyPoint() {
     const float x = m_Random.Value();
     return Vec2(x, m_Random.Value()) * Screen::Size();
 }
 
 void Monkey::Tap() {
+    if (KeepsOffThePiste())
+        return;
     const Vec2 point = AnyPoint();
     Input::Press(point);
     Input::Release(point);
 }
 
 void Monkey::PressButton() {
-    const std::vector<PressableButton> buttons = PressableButtons();
+    std::vector<PressableButton> buttons = PressableButtons();
+    if (m_Browsing)
+        std::erase_if(buttons, [](const PressableButton& button) { return button.name == PLAY_BUTTON; });
     if (buttons.empty())
         return;
     const Vec2 point = buttons[m_Random.Range(0, static_cast<int>(buttons.size()))].centre;
@@ -74,15 +95,35 @@ void Monkey::PressButton() {
 }
 
 void Monkey::Swipe() {
+    if (KeepsOffThePiste())
+        return;
     const float angle = m_Random.Range(0.0f, 2 * PI);
     Input::Swipe({std::cos(angle), std::sin(angle)});
 }
 
 void Monkey::Drag() {
+    if (KeepsOffThePiste())
+        return;
     Input::Press(AnyPoint());
     const Vec2 end = AnyPoint();
     Input::Move(end);
     Input::Release(end);
+}
+
+/// The finger stays down, on a button if there is one, until it next acts.
+void Monkey::Hold() {
+    const std::vector<PressableButton> buttons = PressableButtons();
+    m_Held = buttons.empty() ? AnyPoint() : buttons[m_Random.Range(0, static_cast<int>(buttons.size()))].centre;
+    Input::Press(*m_Held);
+}
+
+void Monkey::LetGo() {
+    if (const std::optional<Vec2> point = std::exchange(m_Held, std::nullopt))
+        Input::Release(*point);
+}
+
+void Monkey::TurnWheel() {
+    Input::TurnWheel(m_Random.Range(-8.0f, 8.0f));
 }
 
 void Monkey::Back() {

@@ -25,6 +25,8 @@ struct PressableButton {
     engine::Vec2 centre;
 };
 
+constexpr std::string_view PLAY_BUTTON = "TITLE_SCREEN_PLAY";
+
 /// What a touch could press now.
 std::vector<PressableButton> PressableButtons();
 

@@ -27,9 +27,13 @@ bool IsExit(const PressableButton& button) {
     return std::ranges::any_of(EXIT_ENDINGS, [&](std::string_view ending) { return button.name.ends_with(ending); });
 }
 
-bool IsAtTitle(const std::vector<PressableButton>& buttons) {
-    return std::ranges::count(buttons, "TITLE_SCREEN_PLAY", &PressableButton::name) > 0 && Time::Scale() == 1 &&
-           ReadField("state") == "TITLE_SCREEN_MENU" && ReadField("pages") == Json{"TITLE_SCREEN"};
+bool IsPlayButton(const PressableButton& button) {
+    return button.name == PLAY_BUTTON;
+}
+
+bool IsAtTitle() {
+    return ReadField("state") == "TITLE_SCREEN_MENU" && ReadField("pages") == Json{"TITLE_SCREEN"} &&
+           Time::Scale() == 1 && std::ranges::any_of(PressableButtons(), IsPlayButton);
 }
 
 void Tap(Vec2 point) {
@@ -58,18 +62,17 @@ void WayHome::Act(float step) {
     if (m_Rest > 0 || !Input::IsIdle())
         return;
     m_Rest = REST;
-    m_TimeAtTitle = IsAtTitle(PressableButtons()) ? m_TimeAtTitle + REST : 0;
+    m_TimeAtTitle = IsAtTitle() ? m_TimeAtTitle + REST : 0;
     if (m_TimeAtTitle == 0 && !(steering && IsRiding()))
         Touch();
 }
 
 void WayHome::Touch() {
     std::vector<PressableButton> buttons = PressableButtons();
-    // Starting a run would clear away whatever is wrong with the title.
-    const bool titleAnswers = std::ranges::count(buttons, "TITLE_SCREEN_PLAY", &PressableButton::name) > 0;
-    if (titleAnswers && ReadField("pages") == Json{"TITLE_SCREEN"})
+    // It never starts a run from the title: that would clear away whatever is wrong there.
+    const bool titleAnswers = std::erase_if(buttons, IsPlayButton) > 0;
+    if (ReadField("pages") == Json{"TITLE_SCREEN"} && ReadField("overlay") == "none" && titleAnswers)
         return;
-    std::erase_if(buttons, [](const PressableButton& button) { return button.name == "TITLE_SCREEN_PLAY"; });
     if (std::ranges::any_of(buttons, IsExit))
         std::erase_if(buttons, std::not_fn(IsExit));
     else if (m_Random.Range(0, 2) == 0)
