@@ -142,6 +142,9 @@ void cMountainIntro::Animate(float progress) {
     switch (m_State) {
     case eState::FLY_DOWN:
         FlyBetween(*m_HeliHighWaypoint, *m_HeliLowWaypoint, m_HeliDescendCurve.Evaluate(progress));
+        [[fallthrough]];
+    case eState::START:
+        // The rider's own reset has stood it on the snow since `Enter`, and that must not be drawn.
         m_Player->GetObject().SetPosition(m_PlayerHeliSeat->Position());
         [[fallthrough]];
     case eState::HOVER:

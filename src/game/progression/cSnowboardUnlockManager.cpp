@@ -31,13 +31,6 @@ namespace {
 constexpr const char* REMOTE_SET = "tweakables";
 constexpr int BOARDS_PER_TIER = static_cast<int>(eBoard::COUNT);
 
-/// The others keep a best value, or count something rare.
-constexpr std::array CUMULATIVE_STATS{
-    eStats::BRONZE_1_TOTAL_POINTS,  eStats::BRONZE_3_GAMES_PLAYED, eStats::SILVER_3_TRICKS_TOTAL,
-    eStats::GOLD_2_FREE_GIFTS,      eStats::GOLD_3_HIT_RAMPS,      eStats::PLATINUM_2_GO_THROUGH_GATES,
-    eStats::PLATINUM_3_GRIND_RAILS, eStats::DIAMOND_2_LAND_JUMPS,
-};
-
 constexpr std::array TIER_NAME_TERMS{"UI/BoardStore/Bronze", "UI/BoardStore/Silver", "UI/BoardStore/Gold",
                                      "UI/BoardStore/Platinum", "UI/BoardStore/Diamond"};
 
@@ -195,7 +188,7 @@ bool cSnowboardUnlockManager::TryGetTierAndBoardFromStat(eStats stat, sTierAndBo
 }
 
 bool cSnowboardUnlockManager::IsTrackedStatCumulative(eStats stat) {
-    return std::count(CUMULATIVE_STATS.begin(), CUMULATIVE_STATS.end(), stat) > 0;
+    return std::count(m_StatsCumulative.begin(), m_StatsCumulative.end(), stat) > 0;
 }
 
 bool cSnowboardUnlockManager::IsStatTracked(eStats stat) const {

@@ -144,6 +144,13 @@ public:
     engine::Ref<cBoardStoreTutorial> m_BoardStoreTutorialScreen;
 
 private:
+    /// These add up over runs; the others keep a best value, or count something rare.
+    static constexpr std::array m_StatsCumulative{
+        eStats::BRONZE_1_TOTAL_POINTS,  eStats::BRONZE_3_GAMES_PLAYED, eStats::SILVER_3_TRICKS_TOTAL,
+        eStats::GOLD_2_FREE_GIFTS,      eStats::GOLD_3_HIT_RAMPS,      eStats::PLATINUM_2_GO_THROUGH_GATES,
+        eStats::PLATINUM_3_GRIND_RAILS, eStats::DIAMOND_2_LAND_JUMPS,
+    };
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

@@ -139,6 +139,8 @@ void cPlayerController::ResetToStart() {
 
 void cPlayerController::ResetForContinue() {
     StandOnTile(m_CurrentPlayerTilePosition.x, m_CurrentPlayerTilePosition.z);
+    // Time stands still for the countdown, so a fade would leave the rider lying where it fell.
+    m_Animation->Rewind();
 }
 
 void cPlayerController::StandOnTile(float x, float z) {

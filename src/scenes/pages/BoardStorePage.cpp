@@ -106,7 +106,7 @@ void AddTutorial(const PageWidget& page, ScrollView& view) {
     const Widget firstRow(view.m_Content->GetObject().Child(0));
     for (const Boards::eBoard board : Boards::BOARDS)
         tutorial.m_Fingers.at(static_cast<size_t>(board)) =
-            firstRow.Finger(At::Centre(SlotX(board) + 52, ACTION_Y - 8, 96)).Hidden();
+            firstRow.Finger(At::Centre(SlotX(board) + 66, ACTION_Y - 36, 96)).Hidden();
 
     const Widget box = page.Group("Explanation").Hidden();
     box.Shade(0.88f);

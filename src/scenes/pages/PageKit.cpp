@@ -127,8 +127,11 @@ Camera& UiCamera() {
     throw std::logic_error("the scene has no UI camera");
 }
 
-cTapToPlay& AddTutorial(const PageWidget& page, const Widget& card, std::string_view term, bool swipes) {
-    card.Body(term, At::Fill(228, 24, 28, 24), 38).Aligned(Align::LEFT).Text().m_Style.weight = FontWeight::BLACK;
+void AddLesson(const Widget& card, std::string_view term, float footRoom) {
+    card.Body(term, At::Fill(228, 24, 28, footRoom), 38).Aligned(Align::LEFT).Text().m_Style.weight = FontWeight::BLACK;
+}
+
+cTapToPlay& WaitForLearner(const PageWidget& page, bool swipes) {
     cTapToPlay& wait = page.TapToContinue("");
     wait.m_Trigger = swipes ? cTapToPlay::eContinueTrigger::SWIPE : cTapToPlay::eContinueTrigger::TAP;
     wait.m_fInputDelayTime = TUTORIAL_INPUT_DELAY;
@@ -209,7 +212,12 @@ cTapToPlay& PageKit::TutorialCard(cPage::ePage id, std::string_view term, Gestur
     const PageWidget page = Overlay(id, Transition::ZOOM);
     const Widget card = TutorialPlate(page);
     TutorialPicture(card).GesturePicture(gesture, At::Fill());
-    return AddTutorial(page, card, term, gesture != Gesture::TAP);
+    const bool swipes = gesture != Gesture::TAP;
+    AddLesson(card, term, 72);
+    card.Body(swipes ? "UI/Tutorial/KeysSwipe" : "UI/Tutorial/KeysTap", At::BottomLeft(388, 54, 320, 36), 26)
+        .Colored(SLATE)
+        .Aligned(Align::LEFT);
+    return WaitForLearner(page, swipes);
 }
 
 cTapToPlay& PageKit::TutorialCard(cPage::ePage id, std::string_view term, std::string_view icon) const {
@@ -217,7 +225,8 @@ cTapToPlay& PageKit::TutorialCard(cPage::ePage id, std::string_view term, std::s
     const Widget card = TutorialPlate(page);
     TutorialPicture(card).Icon(icon, At::Fill(26)).Pulsing();
     page.Prompt("UI/General/TapToContinue", At::Bottom(0, 56, 560, 44), 32);
-    return AddTutorial(page, card, term, false);
+    AddLesson(card, term, 24);
+    return WaitForLearner(page, false);
 }
 
 PageWidget PageKit::Existing(cPage::ePage id) const {

@@ -1,11 +1,13 @@
 #include "framework/ui/cDisableWithoutNativeSocial.h"
 #include "framework/ui/cGetVersionForCredits.h"
 #include "framework/ui/cNativeServiceSigninButtonTextToggle.h"
+#include "platform/Settings.h"
 #include "platform/socialnetwork/SocialNetwork.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/pages/FriendsSheet.h"
 #include "scenes/pages/PageKit.h"
 #include "ui/screens/cQualitySettingsScreen.h"
+#include "ui/widgets/cFBLikeButton.h"
 
 using namespace engine;
 using namespace Palette;
@@ -75,6 +77,11 @@ void BuildCredits(const PageKit& kit) {
     page.Row(72).Body("UI/Credits/Typeface", At::Fill(), 25).Colored(SLATE);
     page.Row(28).Body("", At::Fill(), 25).Colored(SLATE).Add<Vantor::UI::cGetVersionForCredits>();
     page.Button(eButton::CREDITS_SCREEN_LEAVE, "UI/General/OKButton").AnswersBackKey();
+    if (!platform::Settings::Get().m_MakerPageUrl.empty())
+        page.Screen()
+            .Button(eButton::FB_LIKE_BUTTON, "UI/Credits/Like", At::Bottom(0, 100, 340, ROW_HEIGHT), Tone::SECOND)
+            .WithIcon("heart")
+            .Add<cFBLikeButton>();
 }
 
 void BuildQuality(const PageKit& kit) {

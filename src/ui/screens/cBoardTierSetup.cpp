@@ -28,12 +28,16 @@ constexpr float LAST_ICON_FLIGHT = 1.1f;
 } // namespace
 
 void cBoardTierSetup::OnCreate() {
+    constexpr std::array CLAIMS{&cBoardTierSetup::ClaimLeftButtonPressed, &cBoardTierSetup::ClaimMiddleButtonPressed,
+                                &cBoardTierSetup::ClaimRightButtonPressed};
+    constexpr std::array EQUIPS{&cBoardTierSetup::EquipLeftButtonPressed, &cBoardTierSetup::EquipMiddleButtonPressed,
+                                &cBoardTierSetup::EquipRightButtonPressed};
     m_UnlockManager = Hub()->m_SnowboardUnlockManager;
     for (const eBoard board : cSnowboardUnlockManager::BOARDS) {
         const sBoardSetup& slot = Slot(board);
         slot.m_TextName->SetText(m_UnlockManager->GetBoardName(m_Tier, board));
-        slot.m_ClaimButtonComponent->m_OnClick.Add(this, [this, board] { ClaimBoard(board); });
-        slot.m_EquipButtonComponent->m_OnClick.Add(this, [this, board] { EquipPressed(board); });
+        slot.m_ClaimButtonComponent->m_OnClick.Add(this, CLAIMS[static_cast<size_t>(board)]);
+        slot.m_EquipButtonComponent->m_OnClick.Add(this, EQUIPS[static_cast<size_t>(board)]);
     }
     SetButtonsLocked(true);
     m_UnlockManager->m_BoardTierSetup.at(static_cast<size_t>(m_Tier)) = this;

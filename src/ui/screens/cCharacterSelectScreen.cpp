@@ -86,7 +86,7 @@ void cCharacterSelectScreen::RefreshElement(const std::string& storeItemID) {
     const int index = Hub()->m_CharacterManager->GetCharacterIndexWithStoreItemID(storeItemID);
     const auto& character = Hub()->m_CharacterManager->m_Characters.at(index);
     try {
-        if (character.m_bPremiumCharacter && character.m_Unlocked != m_Entries.at(index).m_bUnlocked)
+        if (character.m_bPremiumCharacter && character.m_Unlocked != m_Looks.at(index).m_bUnlocked)
             PremiumCharacterMaterialUpdate(index);
         if (index == m_Target)
             RefreshElements(index);
@@ -107,7 +107,7 @@ void cCharacterSelectScreen::RefreshElements(int index) {
 
     m_SelectedStoreItemID = character.m_StoreItemID;
     m_CharacterCount->SetFormatted("{0}\\{1}", index + 1, Count());
-    m_CharacterName->SetText(secret ? std::string_view("?????") : m_Entries[index].m_Name);
+    m_CharacterName->SetText(secret ? std::string_view("?????") : m_CharacterNames[index]);
     RefreshArrows(index);
 
     m_SelectButton->GetObject().SetActive(owned);

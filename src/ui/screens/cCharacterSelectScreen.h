@@ -83,11 +83,9 @@ public:
 private:
     enum class eArrow { NONE = -1, NEXT, PREVIOUS };
 
-    /// One roster entry on the carousel. The rest hangs under the holder, and is empty when there is no model.
-    struct sEntry {
-        engine::Ref<engine::Object> m_Holder, m_Character, m_SnowboardParent, m_Snowboard, m_LockIcon;
-        std::string m_Name;
-        /// How the entry stood when it was built.
+    /// How a character is being shown.
+    struct sLook {
+        /// When its model was built.
         bool m_bUnlocked = false;
         bool m_bSilhouette = false;
         float m_Yaw = 0;
@@ -125,10 +123,14 @@ private:
     void RefreshElement(const std::string& storeItemID);
     void RefreshArrows(int index);
     void FindUnlockedBounds();
-    int Count() const { return static_cast<int>(m_Entries.size()); }
+    int Count() const { return static_cast<int>(m_CharacterHolders.size()); }
 
     engine::Ref<engine::ScrollView> m_ScrollRect;
-    std::vector<sEntry> m_Entries;
+    /// All by roster index. The objects hang under their holder, and are empty where there is no model.
+    std::vector<engine::Ref<engine::Object>> m_CharacterHolders, m_CharacterObjects, m_SnowboardParent, m_Snowboards,
+        m_LockIcons;
+    std::vector<std::string> m_CharacterNames;
+    std::vector<sLook> m_Looks;
     bool m_HasBeenSetup = false;
     float m_TotalWidth = 0;
     int m_nSnowboardID = NO_BOARD_BUILT;

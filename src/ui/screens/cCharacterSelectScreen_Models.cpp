@@ -37,7 +37,11 @@ constexpr float PANEL_BORDER = 6;
 void cCharacterSelectScreen::Setup() {
     m_ScrollRect = GetObject().Get<ScrollView>();
     m_ScrollRect->m_bInertia = true;
-    m_Entries.resize(Hub()->m_CharacterManager->m_Characters.size());
+    const size_t count = Hub()->m_CharacterManager->m_Characters.size();
+    for (auto* objects : {&m_CharacterHolders, &m_CharacterObjects, &m_SnowboardParent, &m_Snowboards, &m_LockIcons})
+        objects->resize(count);
+    m_CharacterNames.resize(count);
+    m_Looks.resize(count);
     m_TotalWidth = m_StepSize * static_cast<float>(Count() - 1);
 
     const auto container = m_CharacterContainer->Get<RectTransform>();
@@ -49,47 +53,46 @@ void cCharacterSelectScreen::Setup() {
 
 void cCharacterSelectScreen::CreateCharacterInstance(int index) {
     const auto& character = Hub()->m_CharacterManager->m_Characters[index];
-    sEntry& entry = m_Entries[index] = {};
-    entry.m_Name = Hub()->m_CharacterManager->GetCharacterName(index);
-    entry.m_bUnlocked = character.m_Unlocked;
-    entry.m_bSilhouette = character.m_bPremiumCharacter && !character.m_Unlocked &&
-                          !Hub()->m_TweakablesManager->m_bCanPurchasePremiumCharacters;
-    entry.m_Yaw = RESTING_YAW;
+    m_CharacterNames[index] = Hub()->m_CharacterManager->GetCharacterName(index);
+    sLook& look = m_Looks[index];
+    look.m_bUnlocked = character.m_Unlocked;
+    look.m_bSilhouette = character.m_bPremiumCharacter && !character.m_Unlocked &&
+                         !Hub()->m_TweakablesManager->m_bCanPurchasePremiumCharacters;
+    look.m_Yaw = RESTING_YAW;
 
     Object& holder = m_CharacterContainer->AddChild("CharacterHolder_" + std::to_string(index));
     holder.SetLayer(cGlobalData::Layer_UI);
     holder.SetLocalPosition({m_StepSize * static_cast<float>(index) - m_TotalWidth / 2, HOLDER_Y, HOLDER_Z});
-    entry.m_Holder = holder;
+    m_CharacterHolders[index] = holder;
     if (!character.m_CharacterModel)
         return;
 
     if (character.m_bPremiumCharacter)
         DisplayModels::Place(character.m_Unlocked ? m_BeamUnlockedTemplate : m_BeamLockedTemplate, holder,
                              BEAM_POSITION);
-    entry.m_Character = DisplayModels::Place(character.m_CharacterModel, holder);
-    entry.m_LockIcon = DisplayModels::Place(m_LockIconTemplate, holder, LOCK_POSITION, Vec3(0), LOCK_SCALE);
+    m_CharacterObjects[index] = DisplayModels::Place(character.m_CharacterModel, holder);
+    m_LockIcons[index] = DisplayModels::Place(m_LockIconTemplate, holder, LOCK_POSITION, Vec3(0), LOCK_SCALE);
 
-    const auto rider = entry.m_Character->Get<cPlayerSetup>();
-    entry.m_SnowboardParent = rider->m_SnowboardHolder;
-    if (entry.m_bSilhouette)
+    const auto rider = m_CharacterObjects[index]->Get<cPlayerSetup>();
+    m_SnowboardParent[index] = rider->m_SnowboardHolder;
+    if (look.m_bSilhouette)
         rider->m_CharacterRenderer->SetMaterial(m_SilhouetteMaterial);
     rider->Destroy();
 }
 
 void cCharacterSelectScreen::PremiumCharacterMaterialUpdate(int index) {
-    m_Entries[index].m_Holder->Destroy();
+    m_CharacterHolders[index]->Destroy();
     CreateCharacterInstance(index);
     UpdateSnowboard(index, Hub()->m_SnowboardUnlockManager->GetEquippedBoardObject());
 }
 
 void cCharacterSelectScreen::UpdateSnowboard(int index, const Template& board) {
-    sEntry& entry = m_Entries[index];
-    DisplayModels::Remove(entry.m_Snowboard);
-    if (!entry.m_SnowboardParent)
+    DisplayModels::Remove(m_Snowboards[index]);
+    if (!m_SnowboardParent[index])
         return;
-    entry.m_Snowboard = DisplayModels::AttachBoard(board, *entry.m_SnowboardParent);
-    if (entry.m_bSilhouette)
-        for (const auto& renderer : entry.m_Snowboard->GetAllInChildren<MeshRenderer>())
+    m_Snowboards[index] = DisplayModels::AttachBoard(board, *m_SnowboardParent[index]);
+    if (m_Looks[index].m_bSilhouette)
+        for (const auto& renderer : m_Snowboards[index]->GetAllInChildren<MeshRenderer>())
             renderer->SetMaterial(m_SilhouetteMaterial);
 }
 
@@ -105,19 +108,20 @@ void cCharacterSelectScreen::PoseHolders(int nearest, bool turning) {
     const float centre = Screen::Size().x / 2;
     const Rect window = m_Panel->ScreenRect();
     for (int index = 0; index < Count(); ++index) {
-        sEntry& entry = m_Entries[index];
-        const float x = camera.WorldToScreen(entry.m_Holder->Position()).x;
+        Object& holder = *m_CharacterHolders[index];
+        const float x = camera.WorldToScreen(holder.Position()).x;
         const float nearness = 1 - Progress(std::abs(x - centre) / centre, m_ScalePercentage);
-        entry.m_Holder->SetLocalScale(
+        holder.SetLocalScale(
             Vec3(SmoothStep(static_cast<float>(m_SmallScale), static_cast<float>(m_LargeScale), nearness)));
-        entry.m_Holder->SetActive(x > window.min.x - OVERHANG && x < window.max.x + OVERHANG);
-        if (!entry.m_Character)
+        holder.SetActive(x > window.min.x - OVERHANG && x < window.max.x + OVERHANG);
+        if (!m_CharacterObjects[index])
             continue;
 
-        entry.m_Yaw = turning && index == nearest ? Repeat(entry.m_Yaw + m_RotationSpeed * Time::Delta(), 360)
-                                                  : Lerp(entry.m_Yaw, RESTING_YAW, YAW_RETURN_RATE * Time::Delta());
-        entry.m_Character->SetLocalEuler({0, entry.m_Yaw, 0});
-        entry.m_LockIcon->SetActive(!Hub()->m_CharacterManager->m_Characters[index].m_Unlocked);
+        sLook& look = m_Looks[index];
+        look.m_Yaw = turning && index == nearest ? Repeat(look.m_Yaw + m_RotationSpeed * Time::Delta(), 360)
+                                                 : Lerp(look.m_Yaw, RESTING_YAW, YAW_RETURN_RATE * Time::Delta());
+        m_CharacterObjects[index]->SetLocalEuler({0, look.m_Yaw, 0});
+        m_LockIcons[index]->SetActive(!Hub()->m_CharacterManager->m_Characters[index].m_Unlocked);
     }
 }
 
@@ -127,5 +131,5 @@ float cCharacterSelectScreen::GetPanelWidth() const {
 }
 
 float cCharacterSelectScreen::GetCharacterPositionPercentage(int index) const {
-    return m_TotalWidth > 0 ? m_Entries.at(index).m_Holder->LocalPosition().x / m_TotalWidth : 0;
+    return m_TotalWidth > 0 ? m_CharacterHolders.at(index)->LocalPosition().x / m_TotalWidth : 0;
 }

@@ -13,28 +13,20 @@ using namespace engine;
 
 namespace {
 
-using eStats = cSnowboardUnlockManager::eStats;
+using eTier = cSnowboardUnlockManager::eTier;
+using eBoard = cSnowboardUnlockManager::eBoard;
 
 enum class ePriority { FIRST_OF_ALL, HIGH, FALLBACK, LOW };
 
-ePriority PriorityOf(cSnowboardUnlockManager::sTierAndBoard board) {
-    switch (cSnowboardUnlockManager::GetTrackedStat(board)) {
-    case eStats::BRONZE_1_TOTAL_POINTS:
-        return ePriority::FIRST_OF_ALL;
-    case eStats::GOLD_1_HIGH_SCORE:
-        return ePriority::FALLBACK;
-    // Nothing that the rider does in this run brings these nearer.
-    case eStats::BRONZE_2_CHARACTER_SHARE:
-    case eStats::SILVER_2_CHARACTER_SHARE:
-    case eStats::GOLD_2_FREE_GIFTS:
-    case eStats::DIAMOND_3_DUPLICATE_CHARACTER:
-        return ePriority::LOW;
-    default:
-        return ePriority::HIGH;
-    }
-}
+constexpr GoalPopup::sTierAndBoard FIRST_BOARD{eTier::BRONZE, eBoard::LEFT};
 
 } // namespace
+
+const std::map<GoalPopup::sTierAndBoard, bool> cGoalCalloutPopup::m_LowPriorityUnlocks{
+    {{eTier::BRONZE, eBoard::MIDDLE}, true}, {{eTier::SILVER, eBoard::MIDDLE}, true},
+    {{eTier::GOLD, eBoard::MIDDLE}, true},   {{eTier::DIAMOND, eBoard::RIGHT}, true},
+    {{eTier::GOLD, eBoard::LEFT}, false},
+};
 
 void cGoalCalloutPopup::OnCreate() {
     Hub()->m_SnowboardUnlockManager->m_GoalCalloutPopup = this;
@@ -79,12 +71,18 @@ void cGoalCalloutPopup::ShowTierGoal() {
 }
 
 void cGoalCalloutPopup::ChooseRandomBoardBasedOnPriority() {
+    const auto priorityOf = [](sTierAndBoard board) {
+        const auto low = m_LowPriorityUnlocks.find(board);
+        if (low != m_LowPriorityUnlocks.end())
+            return low->second ? ePriority::LOW : ePriority::FALLBACK;
+        return board == FIRST_BOARD ? ePriority::FIRST_OF_ALL : ePriority::HIGH;
+    };
     ePriority best = ePriority::LOW;
     for (const sTierAndBoard board : m_RandomLockedBoards)
-        best = std::min(best, PriorityOf(board));
+        best = std::min(best, priorityOf(board));
 
     std::vector<sTierAndBoard> candidates = m_RandomLockedBoards;
-    std::erase_if(candidates, [best](sTierAndBoard board) { return PriorityOf(board) != best; });
+    std::erase_if(candidates, [&](sTierAndBoard board) { return priorityOf(board) != best; });
     m_bBoardSelected = !candidates.empty();
     if (m_bBoardSelected)
         m_TierAndBoard = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
