@@ -1,8 +1,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/model/ModelLibrary.h"
 #include "gallery/GameSheets.h"
-#include "gallery/RiderSheets.h"
 #include "gallery/InterfaceSheets.h"
+#include "gallery/RiderSheets.h"
 #include "gallery/Studio.h"
 
 #include <CLI/CLI.hpp>
@@ -82,7 +82,8 @@ std::vector<Subject> FindSubjects(const std::vector<std::string>& names) {
 void Describe(CLI::App& app, Request& request) {
     Look& look = request.look;
     app.add_option("--out", request.folder, "The folder for the PNGs")->required();
-    app.add_option("--sheets", request.sheets, "Only these of the game's sheets")->check(CLI::IsMember(SHEETS) | CLI::IsMember(INTERFACE_SHEETS));
+    app.add_option("--sheets", request.sheets, "Only these of the game's sheets")
+        ->check(CLI::IsMember(SHEETS) | CLI::IsMember(INTERFACE_SHEETS));
     app.add_option("--models", request.models, "Instead, these: themes/snow/skier, themes/snow or 'themes/snow/tree*'");
     app.add_option("--clips", request.clips, "Strips of these clips of the models, or 'all'");
     app.add_option("--effects", request.effects, "Instead, strips of these models playing as effects");

@@ -47,7 +47,8 @@ private:
     /// Rails and ramps show the way they are left by: 'v' is forward and '>' across.
     static char Symbol(Point3 offset) {
         const eTileType type = Course().m_ReservedMountainTiles.Get(SITE + offset);
-        const bool forward = (cMountainManager::ExitDirection(type) == STEP_RIGHT) == Course().m_bGeneratingTowardsRight;
+        const bool forward =
+            (cMountainManager::ExitDirection(type) == STEP_RIGHT) == Course().m_bGeneratingTowardsRight;
         switch (cMountainManager::GetBasicTileType(type)) {
         case eBasicTileType::GRIND_RAIL:
             return forward ? 'v' : '>';
