@@ -1,5 +1,6 @@
 #include "drive/Status.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -80,6 +81,7 @@ const std::vector<Field>& Fields() {
         {"pages", Pages, Json::array()},
         {"buttons", Buttons},
         {"overlay", [] { return Json(LowerEnumName(platform::DeviceOverlays::Get().GetKind())); }},
+        {"sound", [] { return Json(AudioListener::IsPaused() ? "paused" : "on"); }},
         {"cell", Cell, Json{0, 0}},
         {"stage", [] { return Json(Game().m_RunData->m_nLevel); }, 0},
         {"score", [] { return Json(Game().m_RunData->GetLiveScore()); }, 0},
