@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "framework/ads/AdFrameworkInterface.h"
+#include "framework/ads/AdFrameworkManager.h"
 #include "framework/analytics/cAnalyticsManager.h"
 #include "framework/privacy/cPrivacyHelper.h"
 #include "platform/analytics/Analytics.h"
@@ -71,6 +72,24 @@ TEST_F(ConsentTest, ALaterRefusalSilencesTheServicesOwnReportsToo) {
     RunFrames(400, 1);
     EXPECT_EQ(Events(), before);
     EXPECT_EQ(TakeFaults().size(), 2U);
+}
+
+TEST_F(ConsentTest, AnInterstitialIsOnlyRecordedAsBlockedAndMilestonesSendNothing) {
+    LaunchIn("Etc/UTC");
+    auto& adverts = Object::Create("AdvertManager").Add<AdFrameworkManager>();
+    adverts.m_AdNetworkInterface = *AdFrameworkInterface::ms_Instance;
+    EXPECT_FALSE(adverts.ShowInterstitial("CharSelect"));
+    EXPECT_FALSE(adverts.IsActive());
+    const auto before = Events();
+    EXPECT_THAT(*before, HasSubstr("Interstitial:Blocked:CharSelect"));
+
+    Manager().LogFreeGift();
+    Manager().LogLockerScreen();
+    Manager().LogVQMessagePress();
+    Manager().LogPremiumCharacterScreenEnter(cAnalyticsManager::ePremiumCharacterScreen::MENU_BUTTON);
+    Manager().LogFTUE(cAnalyticsManager::eFTUE::LOCKER_SCREEN);
+    RunFrames(10);
+    EXPECT_EQ(Events(), before);
 }
 
 TEST_F(ConsentTest, ADeviceThatCannotTellItsZoneAsks) {
