@@ -98,11 +98,12 @@ Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, bool& complet
     complete = false;
     bool configDownloaded = false;
     for (const std::string& name : names) {
+        // A list with a malformed entry is not trusted beyond it, whoever the entry is for.
+        if (!JsonMember(crcs, name).is_number_integer())
+            co_return;
         const Ref<cRemoteData> set = GetRemoteDataSetWithName(name);
         if (!set || (name == m_ConfigCRCName && configDownloaded))
             continue;
-        if (!JsonMember(crcs, name).is_number_integer())
-            co_return;
         // A poll that was cut short may have left a download running.
         co_await WaitForDownloads();
         const bool started = set->RequestDownload(JsonText(JsonMember(crcs, name)));

@@ -121,6 +121,11 @@ TEST_F(RemoteDataTest, ABadHostLeavesTheDataTheSavedCopyAndTheChecksumAsTheyWere
         {"too much", [&] { m_Host.Publish("tweakables.xml", Tuning(2) + std::string(3'000'000, ' ')); }},
         {"a garbage list", [&] { m_Host.Serve(Path("crc.json"), "[1, 2"); }},
         {"a wordy checksum", [&] { m_Host.Serve(Path("crc.json"), R"({"crcs": {"tweakables": "new"}})"); }},
+        {"a wordy stranger",
+         [&] {
+             m_Host.Serve(Path("crc.json"), R"({"crcs": {"stranger": 1.5, "tweakables": )" +
+                                                cRemoteData::ComputeChecksumText(Tuning(2)) + "}}");
+         }},
         {"untrusted", [&] { Settings::Get().m_CaFile.clear(); }},
     };
     for (const auto& [name, makeTrouble] : troubles) {

@@ -266,6 +266,28 @@ TEST_F(Friends, AnErrorThatComesAfterLogoutIsLoggedWithoutTheToken) {
     EXPECT_TRUE(Logged("no, (token)"));
 }
 
+TEST_F(Friends, APictureThatCannotBeShownGivesTheDefaultOne) {
+    LogIn();
+    const cFacebookManager::PlayerData ann(Players().GetSocialPlayerWithID("ann", false)->GetAccount(SOCIAL_FACEBOOK));
+    const std::string picture = Texture(PICTURE_SIZE, PICTURE_SIZE).EncodePng();
+    const std::map<std::string, std::function<void()>> troubles = {
+        {"missing", [&] { m_Pictures.Serve("/ann", "", 404); }},
+        {"garbage", [&] { m_Pictures.Serve("/ann", "<html>"); }},
+        {"half an image", [&] { m_Pictures.Serve("/ann", picture.substr(0, picture.size() / 2)); }},
+        {"cut short", [&] { m_Pictures.ServeCutShort("/ann", picture); }},
+    };
+    for (const auto& [name, makeTrouble] : troubles) {
+        m_Pictures.Serve("/ann", picture);
+        Network().GetAvatar(ann);
+        Play("wait 0.5");
+        ASSERT_EQ(ann->Avatar()->width, PICTURE_SIZE);
+        makeTrouble();
+        Network().GetAvatar(ann);
+        Play("wait 0.5");
+        EXPECT_EQ(ann->Avatar(), Players().GetDefaultTexture()) << name;
+    }
+}
+
 TEST_F(Friends, AListWithOneBadEntryOrThatComesTooLateAddsNobody) {
     ServePeople(Person("ann", "Ann") + R"(, {"id": 7})", Invitable("dee") + R"(, {"id": "x", "name": "No picture"})");
     LogIn();

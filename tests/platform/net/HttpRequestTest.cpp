@@ -1,5 +1,6 @@
 #include "platform/net/HttpRequest.h"
 
+#include "engine/core/Files.h"
 #include "platform/Settings.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -61,6 +62,23 @@ TEST_F(HttpRequestTest, FailsWithNothingForEveryKindOfBadHost) {
         EXPECT_THAT(Fetch(address, {.m_SizeLimit = 1000}), FieldsAre(Not(IsEmpty()), 0, "")) << address;
     EXPECT_THAT(plain.TakeRequests(), IsEmpty());
     EXPECT_THAT(untrusted.TakeRequests(), IsEmpty());
+}
+
+TEST_F(HttpRequestTest, ATokenGoesWithARedirectOnlyOnItsOwnHost) {
+    LoopbackServer other;
+    const std::string both = m_Folder.Path() + "/both.pem";
+    engine::Files::Write(both, engine::Files::Read(m_Server.CertificateFile()).value() +
+                                   engine::Files::Read(other.CertificateFile()).value());
+    Settings::Get().m_CaFile = both;
+    for (LoopbackServer* server : {&m_Server, &other})
+        server->Handle("/who", [](const httplib::Request& request, httplib::Response& response) {
+            response.body = "[" + request.get_header_value("Authorization") + "]";
+        });
+    Redirect("/here", m_Server.Address("/who"));
+    Redirect("/away", other.Address("/who"));
+
+    EXPECT_EQ(Fetch(m_Server.Address("/here"), {.m_BearerToken = "t"}).m_Body, "[Bearer t]");
+    EXPECT_EQ(Fetch(m_Server.Address("/away"), {.m_BearerToken = "t"}).m_Body, "[]");
 }
 
 TEST_F(HttpRequestTest, FramesGoOnWhileAHostIsSilentAndTheTimeLimitEndsTheWait) {
