@@ -1,3 +1,6 @@
+#include "engine/audio/SoundLibrary.h"
+#include "engine/audio/Synthesiser.h"
+#include "engine/core/Files.h"
 #include "engine/render/Model.h"
 #include "engine/render/model/ModelLibrary.h"
 #include "gallery/GameSheets.h"
@@ -6,6 +9,7 @@
 #include "gallery/Studio.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 using namespace engine;
 
@@ -21,6 +25,7 @@ struct Request {
     Look look;
     float height = 0;
     float speed = 0;
+    bool sounds = false;
 };
 
 const std::map<std::string, void (*)(Studio&)> SHEETS{
@@ -36,7 +41,7 @@ const std::map<std::string, int (*)(const std::string&)> INTERFACE_SHEETS{
 };
 
 bool Wants(const Request& request, const std::string& sheet) {
-    return request.models.empty() && request.effects.empty() &&
+    return request.models.empty() && request.effects.empty() && !request.sounds &&
            (request.sheets.empty() || std::ranges::count(request.sheets, sheet) > 0);
 }
 
@@ -97,11 +102,21 @@ void Describe(CLI::App& app, Request& request) {
     app.add_option("--sky", look.sky, "A sky and its light, such as effects/western/sky");
     app.add_option("--speed", request.speed, "How fast effects travel");
     app.add_option("--height", request.height, "How high above the floor effects start");
+    app.add_flag("--sounds", request.sounds, "Instead, every sound as sounds/NAME.wav, to listen to and to analyse");
+}
+
+/// As the game renders them, so that they can be heard and measured one at a time.
+void WriteSounds(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/sounds");
+    for (const auto& [name, recipe] : SoundLibrary::All())
+        Files::Write(fmt::format("{}/sounds/{}.wav", folder, name), Synthesise(recipe).ToWav());
 }
 
 void Draw(Studio& studio, const Request& request) {
     const auto name = [&](const char* fallback) { return request.name.empty() ? fallback : request.name; };
-    if (!request.effects.empty()) {
+    if (request.sounds) {
+        WriteSounds(request.folder);
+    } else if (!request.effects.empty()) {
         std::vector<Subject> effects = FindSubjects(request.effects);
         for (Subject& effect : effects)
             effect = {effect.label, effect.model, request.height, request.speed};
