@@ -79,6 +79,7 @@ private:
     void Pref(Words words);
     void Give(Words words);
     void Equip(Words words);
+    void Inset(Words words);
 
     engine::Engine& m_Engine;
     Options m_Options;

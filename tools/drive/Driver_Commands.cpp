@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -130,6 +131,7 @@ const Driver::Command& Driver::FindCommand(const std::string& name) {
         {"pref", {"KEY", "[INT]"}, &Driver::Pref},
         {"give", {"ITEM", "N"}, &Driver::Give},
         {"equip", {"ITEM"}, &Driver::Equip},
+        {"inset", {"TOP", "[BOTTOM]", "[LEFT]", "[RIGHT]"}, &Driver::Inset},
     };
     const auto found = std::ranges::find(COMMANDS, name, &Command::name);
     if (found == COMMANDS.end())
@@ -329,6 +331,19 @@ void Driver::Equip(Words words) {
     RunUntilLoaded();
     if (!Hub()->m_CharacterManager->EquipCharacter(words[0]))
         Fail("{} is not owned", words[0]);
+}
+
+void Driver::Inset(Words words) {
+    constexpr double LARGEST = 10000;
+    std::array<double, 4> sides{};
+    for (std::size_t side = 0; side < words.size(); ++side)
+        sides.at(side) = Number(words[side], LARGEST);
+    RunUntilLoaded();
+    // As a phone reports its cut-outs and rounded corners: in pixels, from the top, bottom, left and right edges.
+    if (!Messages::Send("VantApp", "onSafeAreaChanged",
+                        fmt::format("{},{},{},{}", sides[0], sides[1], sides[2], sides[3])))
+        Fail("nothing receives the screen's insets");
+    RunFrame();
 }
 
 } // namespace drive

@@ -114,8 +114,9 @@ void AddTutorial(const PageWidget& page, ScrollView& view) {
     card.Heading("UI/BoardStore/TutorialTitle");
     card.Picture("board_pair");
     card.Body("UI/BoardStore/TutorialText");
+    // On the card: below it, the dimmed rows' words would show through.
+    card.Row(48).Body("UI/General/TapToContinue", At::Fill(), 30).Colored(SLATE).Pulsing(0.06f);
     card.Appearing();
-    box.Prompt("UI/General/TapToContinue", At::Bottom(0, 130, 560, 56));
 
     auto& wait = box.Add<cTapToPlay>();
     wait.m_Page = cPage::ePage::BOARD_STORE_SCREEN;
