@@ -53,5 +53,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& frame, 
     state.counters["best_ms"] = std::ranges::min(wall);
     state.counters["wall_ms"] = Median(wall);
     state.counters["cpu_ms"] = Median(cpu);
+    // The median hides a frame that allocates now and then; the most does not.
+    state.counters["most_allocations"] = std::ranges::max(allocated);
     state.counters["allocations"] = Median(allocated);
 }

@@ -9,7 +9,8 @@ inline constexpr int FRAME_HEIGHT = 960;
 inline constexpr float FRAME_STEP = 1.0f / 60;
 
 /// Runs `frame` once for each iteration, and reports the median frame as counters: "wall_ms", "cpu_ms" (of all
-/// threads) and "allocations"; "best_ms", the fastest frame, is what still means something on a busy machine.
+/// threads) and "allocations"; "best_ms", the fastest frame, is what still means something on a busy machine, and
+/// "most_allocations" is the most that any one frame made.
 /// `between` runs before each frame, unmeasured.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& frame,
                    const std::function<void()>& between = {});
