@@ -161,11 +161,13 @@ void cMountainManager::ReachTutorialMarker(ePickupTileType marker) {
         m_PlayerController->m_bLockUpdate = true;
         break;
     case ePickupTileType::INTRO_TUTORIAL_POINTS:
+        m_PlayerController->StandUpFromLanding();
         ShowCard(cPage::ePage::TUTORIAL_MOUNTAIN_POINTS);
         if (!std::exchange(m_bTriggeredPointsFTUEEvent, true))
             LogFirstTimeEvent(cAnalyticsManager::eFTUE::INTERACTIVE);
         break;
     case ePickupTileType::GATE_TUTORIAL:
+        m_PlayerController->StandUpFromLanding();
         ShowCard(cPage::ePage::TUTORIAL_MOUNTAIN_GATE);
         LogFirstTimeEvent(cAnalyticsManager::eFTUE::GATES);
         break;

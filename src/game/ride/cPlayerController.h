@@ -82,6 +82,8 @@ public:
     void Teleport(engine::Vec3 worldPosition);
     void PlayLandingAnimation();
     void PlaySmallJumpAnimation();
+    /// A card that stops time on the landing cell would hold the rider in the landing's squash while it is read.
+    void StandUpFromLanding();
 
     // Models
 

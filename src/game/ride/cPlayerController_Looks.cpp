@@ -92,6 +92,11 @@ void cPlayerController::PlayLandingAnimation() {
     PlayThenIdle(ANIMATION_LANDED_2);
 }
 
+void cPlayerController::StandUpFromLanding() {
+    if (m_Animation->IsPlaying(ANIMATION_LANDED_2))
+        m_Animation->SetNormalisedTime(ANIMATION_IDLE, 0);
+}
+
 void cPlayerController::PlaySmallJumpAnimation() {
     PlayThenIdle(TRICK_ANIMATIONS[Random::Range(0, static_cast<int>(std::size(TRICK_ANIMATIONS)))]);
 }

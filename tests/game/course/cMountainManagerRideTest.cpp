@@ -2,6 +2,7 @@
 #include "game/course/CourseTest.h"
 
 #include "drive/Autopilot.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/course/cMountainIntro.h"
 #include "game/ride/cPlayerController.h"
+#include "game/ride/cPlayerSetup.h"
 
 using namespace engine;
 
@@ -146,6 +148,20 @@ TEST_F(CourseRideTest, TheHelicopterCarriesTheRiderToTheFirstCellAndLeaves) {
     EXPECT_EQ(Rider().GetObject().Position(), Vec3(9, Rider().m_fPlayerGroundPosition_Y, 9));
     EXPECT_EQ(Rider().m_PlayerState, ePlayerState::PLAYING);
     EXPECT_TRUE(RunUntil([&] { return !intro.m_Helicopter->IsActive(); }, 2));
+}
+
+TEST_F(CourseRideTest, ACardOnTheLandingCellFindsTheRiderStandingOnItsBoard) {
+    using enum cMountainManager::eMountainTutorials;
+    for (const auto tutorial : {INTRO_POINTS, GATE}) {
+        SCOPED_TRACE(static_cast<int>(tutorial));
+        Restart();
+        LaunchSeasoned();
+        Course().m_DebugTutorialOverride = tutorial;
+        StartRide();
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }));
+        EXPECT_EQ(Course().m_PlayerTilePosition, Point3(9, 0, 9));
+        EXPECT_TRUE(Rider().GetObject().GetInChildren<cPlayerSetup>()->m_Animation->IsPlaying("boarding_idle"));
+    }
 }
 
 TEST_F(CourseRideTest, TheFirstTutorialShowsItsCardsInOrderAndEndsAtTheFinishLine) {
