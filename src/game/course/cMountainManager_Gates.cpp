@@ -92,10 +92,10 @@ std::optional<Point3> cMountainManager::ChooseGateOffset() const {
     if (nearest < rowsToDrop - DROP_CLEARANCE)
         return at(minSide, minForward, "Gate spawned at min position");
 
-    Log::Warning("Both positions exist over the drop. CurrentStage: {} StageCount: {}", m_nCurrentPlayerStage,
-                 m_nLevelStageCount);
     if (m_nCurrentPlayerStage >= m_nLevelStageCount)
         return std::nullopt;
+    Log::Warning("Both positions exist over the drop. CurrentStage: {} StageCount: {}", m_nCurrentPlayerStage,
+                 m_nLevelStageCount);
     if (nearest > rowsToDrop + DROP_CLEARANCE)
         return anywhere("Gate spawned freely after drop");
     if (furthest > rowsToDrop + DROP_CLEARANCE)

@@ -253,6 +253,7 @@ TEST_F(CourseReservationsTest, GatesKeepClearOfTheDrop) {
         Course().m_nNumberOfRowsGeneratedThisLevel = Course().m_nStageLength + Course().m_WalkableSize - rowsToDrop;
         Course().ResetGateCounters();
         EXPECT_EQ(Course().m_bGatesClosed, !distance);
+        EXPECT_EQ(Logged("Both positions exist over the drop"), sections > 1) << "only when a gate may follow it";
         const Point3 offset = Course().m_GateLastSuccessTile - Course().m_PlayerTilePosition;
         if (distance) {
             EXPECT_EQ(offset.x + offset.z, *distance);
