@@ -4,19 +4,29 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
 
 namespace {
 
 thread_local long allocations = 0;
 
-double Median(std::vector<double>& values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
+/// The value that `share` of them are at or below.
+double Quantile(std::vector<double>& values, double share) {
+    const auto at = values.begin() + std::min(std::ssize(values) - 1, static_cast<long>(share * std::ssize(values)));
+    std::ranges::nth_element(values, at);
+    return *at;
 }
 
 } // namespace
+
+double PeakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    return 0;
+}
 
 void* operator new(std::size_t size) {
     ++allocations;
@@ -51,9 +61,11 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& frame, 
         state.SetIterationTime(taken.count());
     }
     state.counters["best_ms"] = std::ranges::min(wall);
-    state.counters["wall_ms"] = Median(wall);
-    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["wall_ms"] = Quantile(wall, 0.5);
+    state.counters["p99_ms"] = Quantile(wall, 0.99);
+    state.counters["cpu_ms"] = Quantile(cpu, 0.5);
+    state.counters["allocations"] = Quantile(allocated, 0.5);
     // The median hides a frame that allocates now and then; the most does not.
     state.counters["most_allocations"] = std::ranges::max(allocated);
-    state.counters["allocations"] = Median(allocated);
+    state.counters["peak_mib"] = PeakMemoryMiB();
 }

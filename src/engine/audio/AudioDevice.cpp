@@ -110,7 +110,10 @@ void AudioDevice::Update() {
 void AudioDevice::Follow(const AudioSource& source) {
     const unsigned buffer = BufferOf(*source.PlayingClip().Recipe());
     Voice* voice = FindVoice(source.PlayNumber());
-    if (!voice && buffer != 0 && (voice = FindVoice(0))) {
+    const bool starting = !voice && buffer != 0;
+    if (starting)
+        voice = FindVoice(0);
+    if (starting && voice) {
         *voice = {.name = voice->name, .playNumber = source.PlayNumber(), .held = true};
         alSourcei(voice->name, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(voice->name, AL_SEC_OFFSET, source.PlayTime() > FORGIVEN_LATENESS ? source.PlayTime() : 0);

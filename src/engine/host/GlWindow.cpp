@@ -1,9 +1,13 @@
 #include "engine/host/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,6 +22,22 @@ int FittingHeight() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return USUAL_HEIGHT;
     return std::max(desktop.h * 9 / 10 / 16 * 16, SMALLEST_HEIGHT);
+}
+
+/// Keeps every library loaded so far for the life of the process. SDL unloads the GL driver with the last window,
+/// and a driver keeps what it allocates in its own globals: unloaded, that memory would be lost, and opening the next
+/// context would load the driver all over again.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t /*size*/, void* found) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -67,6 +87,7 @@ void GlWindow::Open(const char* title, int width, int height, unsigned flags) {
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
     if (!m_Context)
         Fail("OpenGL ES 3.0 is not available");
+    KeepLibrariesLoaded();
 }
 
 void GlWindow::Fail(const std::string& what) {

@@ -1,5 +1,6 @@
 #include "engine/ui/FieldAtlas.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -23,8 +24,8 @@ Field FieldAtlas::Add(const Figure& figure, float texelsPerUnit) {
     auto distance = distances.begin();
     for (int y = corner.y; y < corner.y + size.y; ++y)
         for (int x = corner.x; x < corner.x + size.x; ++x)
-            page.texels[static_cast<size_t>(y * SIDE + x)] =
-                static_cast<std::uint8_t>((1 - *distance++ / reach) * 127.5f + 0.5f);
+            page.texels[static_cast<size_t>(y) * SIDE + static_cast<size_t>(x)] =
+                static_cast<std::uint8_t>(std::lround((1 - *distance++ / reach) * 127.5f));
     page.written.emplace_back(corner, size);
 
     const Vec2 texelOfOrigin = Vec2(corner) + 0.5f - grid.origin * texelsPerUnit;

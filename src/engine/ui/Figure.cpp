@@ -130,7 +130,8 @@ std::vector<float> Figure::Distances(const Part& part, const Grid& grid, float r
         const glm::ivec2 last = (glm::max(edge.from, edge.to) + band - grid.origin) / grid.step;
         for (int row = first.y; row <= std::min(last.y, grid.rows - 1); ++row)
             for (int column = first.x; column <= std::min(last.x, grid.columns - 1); ++column) {
-                float& nearest = distances[static_cast<size_t>(row * grid.columns + column)];
+                float& nearest = distances[static_cast<size_t>(row) * static_cast<size_t>(grid.columns) +
+                                           static_cast<size_t>(column)];
                 const Vec2 point = grid.origin + Vec2(column, row) * grid.step;
                 nearest = std::min(nearest, DistanceToEdge(point, edge.from, edge.to));
             }
@@ -153,7 +154,8 @@ void Figure::NegateInside(const Part& part, const Grid& grid, std::vector<float>
         for (int column = 0, winding = 0; column < grid.columns; ++column) {
             winding += turns[static_cast<size_t>(column)];
             if (winding != 0)
-                distances[static_cast<size_t>(row * grid.columns + column)] *= -1;
+                distances[static_cast<size_t>(row) * static_cast<size_t>(grid.columns) + static_cast<size_t>(column)] *=
+                    -1;
         }
     }
 }

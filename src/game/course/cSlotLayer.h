@@ -11,7 +11,7 @@ public:
     /// Makes size x size empty slots.
     void Initialise(int size) {
         m_nSize = size;
-        m_Slots.assign(static_cast<std::size_t>(size * size), Record{});
+        m_Slots.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), Record{});
     }
 
     Record& operator[](Point2 key) { return m_Slots.at(IndexOf(key)); }
@@ -23,7 +23,9 @@ public:
     auto end() const { return m_Slots.end(); }
 
 private:
-    std::size_t IndexOf(Point2 key) const { return static_cast<std::size_t>(key.x * m_nSize + key.y); }
+    std::size_t IndexOf(Point2 key) const {
+        return static_cast<std::size_t>(key.x) * static_cast<std::size_t>(m_nSize) + static_cast<std::size_t>(key.y);
+    }
 
     int m_nSize = 0;
     std::vector<Record> m_Slots;

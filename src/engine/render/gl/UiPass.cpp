@@ -95,7 +95,7 @@ void UiPass::CopyAtlas() {
             const glm::ivec4& area = page.written[copy.areasCopied];
             glBindTexture(GL_TEXTURE_2D, copy.texture);
             glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.z, area.w, GL_RED, GL_UNSIGNED_BYTE,
-                            &page.texels[static_cast<size_t>(area.y * SIDE + area.x)]);
+                            &page.texels[static_cast<size_t>(area.y) * SIDE + static_cast<size_t>(area.x)]);
         }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

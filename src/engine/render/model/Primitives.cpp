@@ -234,8 +234,8 @@ std::vector<Vec4> Smoothed(const std::vector<Vec4>& points, int steps) {
     const int last = static_cast<int>(points.size()) - 1;
     std::vector<Vec4> curve;
     for (int i = 0; i < last; ++i) {
-        const Vec4 from = points[i];
-        const Vec4 to = points[i + 1];
+        const Vec4& from = points[i];
+        const Vec4& to = points[i + 1];
         const Vec4 leaving = i == 0 ? to - from : (to - points[i - 1]) / 2.0f;
         const Vec4 arriving = i + 1 == last ? to - from : (points[i + 2] - from) / 2.0f;
         for (int step = 0; step < steps; ++step) {
