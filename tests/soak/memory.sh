@@ -3,7 +3,9 @@
 # rides each run like a player until it ends or comes to a page that is not the autopilot's (the lockers, an offer),
 # and the game goes back to the title. It prints the
 # heap in KiB after the first run, the middle one and the last, and the most, and fails if the last half of the runs
-# grew it by more than a tenth. Use a build without sanitizers, whose allocator the driver cannot read.
+# grew it by more than a tenth. Use a build without sanitizers, whose allocator the driver cannot read. The driver
+# makes a renderer of its own for its first picture, which the game in a window has from the start, so the title is
+# drawn before the first reading; the first share (of a won rider) still adds the drawing of 3D models in a page.
 set -euo pipefail
 driver=$1 runs=${2:-200} here=$(dirname "$0")
 work=$(mktemp -d)
@@ -28,6 +30,7 @@ while IFS= read -r line; do ask "$line"; done < <(grep -vE '^\s*(#|$)' "$here/..
 heap=()
 for ((run = 0; run < runs; ++run)); do
   ask home
+  ((run > 0)) || ask "shot $work/title.png"
   ask "press TITLE_SCREEN_PLAY"
   ask "autopilot human"
   for ((waited = 0; ; waited += 5)); do
