@@ -10,10 +10,10 @@ class Slider;
 struct SceneLoad;
 } // namespace engine
 
-/// Fills a progress bar while the main scene loads, and has the shaders compiled on the way.
+/// Fills a progress bar while the main scene loads, and has the shaders compiled on the way, once it shows.
 class cLoadingScreen final : public engine::Component {
 public:
-    enum class eState { INIT, SHADERS, MAIN_SCENE, DONE };
+    enum class eState { INIT, MAIN_SCENE, DONE };
 
     /// Shows or hides every child of its object.
     void SetLoadingScreenVisible(bool visible);
@@ -33,9 +33,11 @@ private:
     void OnUpdate() override;
 
     void WaitBeforeLoading();
+    void WarmUpShaders();
     void FollowLoad();
 
     float m_fTimer = 0;
+    bool m_bShadersWarmed = false;
     eState m_State = eState::INIT;
     std::shared_ptr<const engine::SceneLoad> m_LoadingProgress;
 };
