@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/render/ShaderCollection.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/cUIManager.h"
@@ -16,6 +17,10 @@ constexpr float TALL_SCREEN_STRETCH = 1.06f;
 // Parts of the bar.
 constexpr float BAR_AT_START = 0.025f;
 constexpr float BAR_FOR_DELAY = 0.2f;
+/// What the first pages mostly write, in every weight. A letter takes about a millisecond to make, so a few go a frame.
+constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz!?.,:'+-%/";
+constexpr size_t LETTERS_A_FRAME = 16;
+constexpr std::array WEIGHTS{FontWeight::BLACK, FontWeight::BOLD, FontWeight::SEMI_BOLD};
 
 } // namespace
 
@@ -41,6 +46,8 @@ void cLoadingScreen::OnUpdate() {
         SetLoadingScreenVisible(true);
     else if (m_BlankingCounter < 0 && !std::exchange(m_bShadersWarmed, true))
         WarmUpShaders();
+    else if (m_BlankingCounter < 0)
+        PrepareLetters();
     if (m_State == eState::INIT)
         WaitBeforeLoading();
     else if (m_State != eState::DONE)
@@ -61,6 +68,12 @@ void cLoadingScreen::WaitBeforeLoading() {
 void cLoadingScreen::WarmUpShaders() {
     if (const auto shaders = ShaderCollection::Load("ShaderVariants"))
         shaders->WarmUp();
+}
+
+void cLoadingScreen::PrepareLetters() {
+    for (const size_t end = std::min(m_PreparedLetters + LETTERS_A_FRAME, LETTERS.size() * WEIGHTS.size());
+         m_PreparedLetters < end; ++m_PreparedLetters)
+        Font::Get(WEIGHTS[m_PreparedLetters / LETTERS.size()]).Prepare(LETTERS[m_PreparedLetters % LETTERS.size()]);
 }
 
 void cLoadingScreen::FollowLoad() {
