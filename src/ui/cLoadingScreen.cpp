@@ -17,10 +17,10 @@ constexpr float TALL_SCREEN_STRETCH = 1.06f;
 // Parts of the bar.
 constexpr float BAR_AT_START = 0.025f;
 constexpr float BAR_FOR_DELAY = 0.2f;
-/// What the first pages mostly write, in every weight. A letter takes about a millisecond to make, so a few go a frame.
+/// What the pages mostly write, in the weight that nearly all of them write in. A letter takes about a millisecond to
+/// make, so a few go a frame.
 constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz!?.,:'+-%/";
 constexpr size_t LETTERS_A_FRAME = 16;
-constexpr std::array WEIGHTS{FontWeight::BLACK, FontWeight::BOLD, FontWeight::SEMI_BOLD};
 
 } // namespace
 
@@ -71,9 +71,9 @@ void cLoadingScreen::WarmUpShaders() {
 }
 
 void cLoadingScreen::PrepareLetters() {
-    for (const size_t end = std::min(m_PreparedLetters + LETTERS_A_FRAME, LETTERS.size() * WEIGHTS.size());
-         m_PreparedLetters < end; ++m_PreparedLetters)
-        Font::Get(WEIGHTS[m_PreparedLetters / LETTERS.size()]).Prepare(LETTERS[m_PreparedLetters % LETTERS.size()]);
+    for (const size_t end = std::min(m_PreparedLetters + LETTERS_A_FRAME, LETTERS.size()); m_PreparedLetters < end;
+         ++m_PreparedLetters)
+        Font::Get(FontWeight::BLACK).Prepare(LETTERS[m_PreparedLetters]);
 }
 
 void cLoadingScreen::FollowLoad() {
