@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/render/ShaderCollection.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/cUIManager.h"
@@ -16,7 +17,10 @@ constexpr float TALL_SCREEN_STRETCH = 1.06f;
 // Parts of the bar.
 constexpr float BAR_AT_START = 0.025f;
 constexpr float BAR_FOR_DELAY = 0.2f;
-constexpr float WARM_UP_PROGRESS = 0.5f;
+/// What the pages mostly write, in the weight that nearly all of them write in. A letter takes about a millisecond to
+/// make, so a few go a frame.
+constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz!?.,:'+-%/";
+constexpr size_t LETTERS_A_FRAME = 16;
 
 } // namespace
 
@@ -40,6 +44,10 @@ void cLoadingScreen::SetLoadingScreenVisible(bool visible) {
 void cLoadingScreen::OnUpdate() {
     if (m_BlankingCounter >= 0 && --m_BlankingCounter < 0)
         SetLoadingScreenVisible(true);
+    else if (m_BlankingCounter < 0 && !std::exchange(m_bShadersWarmed, true))
+        WarmUpShaders();
+    else if (m_BlankingCounter < 0)
+        PrepareLetters();
     if (m_State == eState::INIT)
         WaitBeforeLoading();
     else if (m_State != eState::DONE)
@@ -51,17 +59,25 @@ void cLoadingScreen::WaitBeforeLoading() {
     m_ProgressBar->SetValue(BAR_AT_START + Progress(m_fTimer, m_DelayLoadingTime) * BAR_FOR_DELAY);
     if (m_fTimer < m_DelayLoadingTime)
         return;
-    m_State = eState::SHADERS;
+    m_State = eState::MAIN_SCENE;
     m_LoadingProgress = Scenes::LoadAsync("MainScene");
+}
+
+// The renderer takes one shader in a frame, so they are asked for early, while the frames are idle and the first
+// picture of this screen is already drawn.
+void cLoadingScreen::WarmUpShaders() {
+    if (const auto shaders = ShaderCollection::Load("ShaderVariants"))
+        shaders->WarmUp();
+}
+
+void cLoadingScreen::PrepareLetters() {
+    for (const size_t end = std::min(m_PreparedLetters + LETTERS_A_FRAME, LETTERS.size()); m_PreparedLetters < end;
+         ++m_PreparedLetters)
+        Font::Get(FontWeight::BLACK).Prepare(LETTERS[m_PreparedLetters]);
 }
 
 void cLoadingScreen::FollowLoad() {
     m_ProgressBar->SetValue(BAR_AT_START + BAR_FOR_DELAY + m_LoadingProgress->progress);
-    if (m_State == eState::SHADERS && m_LoadingProgress->progress > WARM_UP_PROGRESS) {
-        if (const auto shaders = ShaderCollection::Load("ShaderVariants"))
-            shaders->WarmUp();
-        m_State = eState::MAIN_SCENE;
-    } else if (m_State == eState::MAIN_SCENE && m_LoadingProgress->done) {
+    if (m_LoadingProgress->done)
         m_State = eState::DONE;
-    }
 }

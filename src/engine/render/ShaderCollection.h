@@ -12,7 +12,7 @@ public:
     /// Empty when there is no such list.
     static std::optional<ShaderCollection> Load(const std::string& name);
 
-    /// Has them compiled when the next frame is drawn.
+    /// Has them compiled and tried, one in each frame that is drawn from the next on.
     void WarmUp() const;
     /// For the renderer: the shaders asked for since it last looked.
     static std::vector<std::string> TakeRequests();

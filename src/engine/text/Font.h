@@ -34,6 +34,8 @@ public:
 
     /// A character that the typeface lacks is a question mark.
     const Glyph& GetGlyph(char32_t character);
+    /// Makes the letter's field, which is otherwise made when it is first drawn and is slow to make.
+    void Prepare(char32_t character) { static_cast<void>(GetGlyph(character).stencil.GetField()); }
     float CapHeight() const { return m_CapHeight; }
     /// What to add to the first letter's advance so that a pair like "Ta" shows no hole.
     static float Kerning(const Glyph& first, const Glyph& second);

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Quality.h"
+#include "engine/render/ShaderCollection.h"
 #include "engine/render/Sky.h"
 #include "support/EngineTest.h"
 
@@ -114,6 +115,23 @@ TEST_F(RendererTest, WhatIsTranslucentShowsWhatLiesBehindAndHidesBehindWhatIsSol
     EXPECT_EQ(through.g, 0);
     EXPECT_NEAR(through.b, 127, 2);
     EXPECT_EQ(ColorAt({0, 4, 0}), glm::ivec3(0, 255, 0));
+}
+
+// Each shader of the list is rehearsed in a frame of its own, into the very framebuffer that the frame then draws.
+TEST_F(RendererTest, RehearsingTheShadersLeavesEveryFrameAsItWouldHaveBeen) {
+    Place("field");
+    Place("cube");
+    Draw();
+    const Texture plain = m_Picture;
+    const int triangles = m_Renderer.Stats().triangles;
+    const std::optional<ShaderCollection> shaders = ShaderCollection::Load("ShaderVariants");
+    ASSERT_TRUE(shaders);
+    shaders->WarmUp();
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        EXPECT_EQ(m_Picture.pixels, plain.pixels) << "frame " << frame;
+        EXPECT_EQ(m_Renderer.Stats().triangles, triangles) << "a rehearsal is not counted as drawing";
+    }
 }
 
 class CameraTest : public EngineTest {};

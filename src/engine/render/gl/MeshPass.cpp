@@ -92,7 +92,33 @@ const GlProgram& MeshPass::Program(const std::string& shader, bool forGround) {
     return entry->second ? *entry->second : *m_Programs[forGround].at(FALLBACK_SHADER);
 }
 
+void MeshPass::AddRehearsal(const std::string& shader) {
+    if (!m_Nothing) {
+        auto nothing = std::make_shared<Mesh>();
+        nothing->vertices.resize(3);
+        nothing->indices = {0, 1, 2};
+        nothing->shadowPoints.resize(3);
+        nothing->shadowIndices = {0, 1, 2};
+        for (const Surface surface : {Surface::SOLID, Surface::GROUND})
+            nothing->sections.push_back({.surface = surface, .indexCount = 3});
+        m_Nothing = std::move(nothing);
+    }
+    const GlMesh& mesh = m_Meshes.Get(m_Nothing);
+    const Mesh::Section& solid = m_Nothing->sections[0];
+    const Mesh::Section& ground = m_Nothing->sections[1];
+    const Mat4 world(1);
+    auto& material = *m_RehearsalMaterials.emplace_back(std::make_unique<Material>());
+    material.m_Shader = shader;
+    for (const bool shaded : {false, true})
+        AddSection({Stage::GROUND, &material, &mesh, &ground, false, shaded}, world, 0, m_CopyColor);
+    AddSection({Stage::SOLID, &material, &mesh, &solid}, world, 0, m_CopyColor);
+    m_Items.push_back({{Stage::SHADOW, nullptr, &mesh}, 0, m_Gathered.size()});
+    m_Gathered.push_back(Placed(world));
+}
+
 void MeshPass::Clear() {
+    m_Nothing = nullptr;
+    m_RehearsalMaterials.clear();
     m_Items.clear();
     m_Gathered.clear();
     m_Shadows.Clear();

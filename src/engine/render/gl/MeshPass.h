@@ -21,6 +21,10 @@ public:
 
     /// Compiles a material's shader ahead of its first use.
     void WarmUp(const std::string& shader);
+    /// Gathers a copy of a mesh without area as solid and as ground, shaded and not, in an opaque material of the
+    /// shader, and one shadow. A software renderer builds its code for a way of drawing when it first draws so, which
+    /// takes many milliseconds; each blending would double that, and is left to its first use.
+    void AddRehearsal(const std::string& shader);
     void DropUnused() { m_Meshes.DropUnused(); }
 
     // Gathering
@@ -85,6 +89,9 @@ private:
     std::vector<MeshInstance> m_Sorted;
     GlBuffer m_InstanceBuffer;
     PropertyBlock m_CopyColor;
+    /// Of the rehearsals gathered since the last `Clear`.
+    std::shared_ptr<const Mesh> m_Nothing;
+    std::vector<std::unique_ptr<Material>> m_RehearsalMaterials;
     /// In the shadow mask.
     CoverageGrid m_Shadows;
 };

@@ -40,11 +40,31 @@ ScenePass::ScenePass(FrameStats& stats)
     : m_Stats(stats), m_Meshes(stats), m_Effects(stats), m_ShadowMask(stats), m_SkyProgram("sky.vert", "plain.frag") {}
 
 void ScenePass::BeginFrame() {
-    for (const std::string& shader : ShaderCollection::TakeRequests())
-        m_Meshes.WarmUp(shader);
+    std::vector<std::string> requests = ShaderCollection::TakeRequests();
+    m_Rehearsals.insert(m_Rehearsals.begin(), requests.rbegin(), requests.rend());
     m_Meshes.DropUnused();
     m_FreeDepthSlices = 0;
     glDisable(GL_SCISSOR_TEST);
+    if (!m_Rehearsals.empty()) {
+        Rehearse(m_Rehearsals.back());
+        m_Rehearsals.pop_back();
+    }
+}
+
+// Whatever it draws, the frame's own drawing covers or clears.
+void ScenePass::Rehearse(const std::string& shader) {
+    const FrameStats counted = m_Stats;
+    View view;
+    m_Meshes.Clear();
+    m_Effects.Clear();
+    m_Meshes.AddRehearsal(shader);
+    view.toShadowMask = m_ShadowMask.Fit(view, 0);
+    m_Meshes.Upload();
+    DrawShadows(view);
+    ClearDepth();
+    DrawGathered(view, true);
+    m_Meshes.Clear();
+    m_Stats = counted;
 }
 
 void ScenePass::DrawWorld(const Camera& camera) {

@@ -4,6 +4,8 @@
 #include "engine/render/gl/ShadowMask.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +22,8 @@ public:
     void DrawInCanvas(std::span<Object* const> objects, const Camera& camera);
 
 private:
+    /// Draws nothing with a shader in every way that the world may draw it, so that its first real use is quick.
+    void Rehearse(const std::string& shader);
     void GatherWorld(const Camera& camera, View& view);
     void DrawShadows(const View& view);
     void DrawSky(const View& view);
@@ -33,6 +37,8 @@ private:
     GlProgram m_SkyProgram;
     GlVertexArray m_NoVertices;
     int m_FreeDepthSlices = 0;
+    /// Shaders to rehearse, one in a frame.
+    std::vector<std::string> m_Rehearsals;
 };
 
 } // namespace engine

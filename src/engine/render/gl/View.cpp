@@ -20,9 +20,15 @@ Vec3 SkyColor(const Material* sky, std::string_view name, std::uint32_t morning)
 
 } // namespace
 
+View::View() : View(Mat4(1), Vec2(1), {1, 0, 0}, UP, {0, 0, 1}, nullptr) {}
+
 View::View(const Camera& camera, const Material* sky)
-    : viewProjection(camera.ViewProjection()), halfSize(camera.HalfSize()), right(camera.GetObject().Right()),
-      up(camera.GetObject().Up()), forward(camera.GetObject().Forward()), light(SkyColor(sky, "_Light", 0xfffefb)),
+    : View(camera.ViewProjection(), camera.HalfSize(), camera.GetObject().Right(), camera.GetObject().Up(),
+           camera.GetObject().Forward(), sky) {}
+
+View::View(const Mat4& viewProjection, Vec2 halfSize, Vec3 right, Vec3 up, Vec3 forward, const Material* sky)
+    : viewProjection(viewProjection), halfSize(halfSize), right(right), up(up), forward(forward),
+      light(SkyColor(sky, "_Light", 0xfffefb)),
       shade(SkyColor(sky, "_Shade", 0xa3b1e8)), skyColors{SkyColor(sky, "_Bottom", 0xe6f3ff),
                                                           SkyColor(sky, "_Horizon", 0xa5d8fa),
                                                           SkyColor(sky, "_Top", 0x58aef2)} {

@@ -11,6 +11,8 @@ class Material;
 struct View {
     /// Without a sky the light is that of a clear morning.
     View(const Camera& camera, const Material* sky);
+    /// From the origin along z, as no camera stands: for drawing nothing.
+    View();
 
     Mat4 viewProjection;
     Vec2 halfSize;
@@ -26,6 +28,9 @@ struct View {
 
     /// From the world to the shadow mask, whose x and y run from -1 to 1.
     Mat4 toShadowMask{1};
+
+private:
+    View(const Mat4& viewProjection, Vec2 halfSize, Vec3 right, Vec3 up, Vec3 forward, const Material* sky);
 };
 
 } // namespace engine
