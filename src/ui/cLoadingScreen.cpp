@@ -17,6 +17,7 @@ constexpr float TALL_SCREEN_STRETCH = 1.06f;
 // Parts of the bar.
 constexpr float BAR_AT_START = 0.025f;
 constexpr float BAR_FOR_DELAY = 0.2f;
+constexpr float WARM_UP_PROGRESS = 0.5f;
 /// What the pages mostly write, in the weight that nearly all of them write in. A letter takes about a millisecond to
 /// make, so a few go a frame.
 constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz!?.,:'+-%/";
@@ -44,8 +45,6 @@ void cLoadingScreen::SetLoadingScreenVisible(bool visible) {
 void cLoadingScreen::OnUpdate() {
     if (m_BlankingCounter >= 0 && --m_BlankingCounter < 0)
         SetLoadingScreenVisible(true);
-    else if (m_BlankingCounter < 0 && !std::exchange(m_bShadersWarmed, true))
-        WarmUpShaders();
     else if (m_BlankingCounter < 0)
         PrepareLetters();
     if (m_State == eState::INIT)
@@ -59,15 +58,8 @@ void cLoadingScreen::WaitBeforeLoading() {
     m_ProgressBar->SetValue(BAR_AT_START + Progress(m_fTimer, m_DelayLoadingTime) * BAR_FOR_DELAY);
     if (m_fTimer < m_DelayLoadingTime)
         return;
-    m_State = eState::MAIN_SCENE;
+    m_State = eState::SHADERS;
     m_LoadingProgress = Scenes::LoadAsync("MainScene");
-}
-
-// The renderer takes one shader in a frame, so they are asked for early, while the frames are idle and the first
-// picture of this screen is already drawn.
-void cLoadingScreen::WarmUpShaders() {
-    if (const auto shaders = ShaderCollection::Load("ShaderVariants"))
-        shaders->WarmUp();
 }
 
 void cLoadingScreen::PrepareLetters() {
@@ -78,6 +70,11 @@ void cLoadingScreen::PrepareLetters() {
 
 void cLoadingScreen::FollowLoad() {
     m_ProgressBar->SetValue(BAR_AT_START + BAR_FOR_DELAY + m_LoadingProgress->progress);
-    if (m_LoadingProgress->done)
+    if (m_State == eState::SHADERS && m_LoadingProgress->progress > WARM_UP_PROGRESS) {
+        if (const auto shaders = ShaderCollection::Load("ShaderVariants"))
+            shaders->WarmUp();
+        m_State = eState::MAIN_SCENE;
+    } else if (m_State == eState::MAIN_SCENE && m_LoadingProgress->done) {
         m_State = eState::DONE;
+    }
 }

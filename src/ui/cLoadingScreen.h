@@ -10,11 +10,11 @@ class Slider;
 struct SceneLoad;
 } // namespace engine
 
-/// Fills a progress bar while the main scene loads. Once it shows, it has the shaders compiled and the letters made
-/// on the way, a few in each frame.
+/// Fills a progress bar while the main scene loads, and has the shaders compiled on the way. Once it shows, it makes
+/// the letters that the pages write, a few in each frame.
 class cLoadingScreen final : public engine::Component {
 public:
-    enum class eState { INIT, MAIN_SCENE, DONE };
+    enum class eState { INIT, SHADERS, MAIN_SCENE, DONE };
 
     /// Shows or hides every child of its object.
     void SetLoadingScreenVisible(bool visible);
@@ -34,12 +34,10 @@ private:
     void OnUpdate() override;
 
     void WaitBeforeLoading();
-    void WarmUpShaders();
     void PrepareLetters();
     void FollowLoad();
 
     float m_fTimer = 0;
-    bool m_bShadersWarmed = false;
     size_t m_PreparedLetters = 0;
     eState m_State = eState::INIT;
     std::shared_ptr<const engine::SceneLoad> m_LoadingProgress;

@@ -12,7 +12,7 @@ public:
     /// Empty when there is no such list.
     static std::optional<ShaderCollection> Load(const std::string& name);
 
-    /// Has them compiled and tried, one in each frame that is drawn from the next on.
+    /// Has them compiled and tried in the next frame that is drawn, all at once.
     void WarmUp() const;
     /// For the renderer: the shaders asked for since it last looked.
     static std::vector<std::string> TakeRequests();

@@ -117,7 +117,7 @@ TEST_F(RendererTest, WhatIsTranslucentShowsWhatLiesBehindAndHidesBehindWhatIsSol
     EXPECT_EQ(ColorAt({0, 4, 0}), glm::ivec3(0, 255, 0));
 }
 
-// Each shader of the list is rehearsed in a frame of its own, into the very framebuffer that the frame then draws.
+// The shaders of the list are rehearsed into the very framebuffer that the frame then draws.
 TEST_F(RendererTest, RehearsingTheShadersLeavesEveryFrameAsItWouldHaveBeen) {
     Place("field");
     Place("cube");

@@ -40,15 +40,11 @@ ScenePass::ScenePass(FrameStats& stats)
     : m_Stats(stats), m_Meshes(stats), m_Effects(stats), m_ShadowMask(stats), m_SkyProgram("sky.vert", "plain.frag") {}
 
 void ScenePass::BeginFrame() {
-    std::vector<std::string> requests = ShaderCollection::TakeRequests();
-    m_Rehearsals.insert(m_Rehearsals.begin(), requests.rbegin(), requests.rend());
     m_Meshes.DropUnused();
     m_FreeDepthSlices = 0;
     glDisable(GL_SCISSOR_TEST);
-    if (!m_Rehearsals.empty()) {
-        Rehearse(m_Rehearsals.back());
-        m_Rehearsals.pop_back();
-    }
+    for (const std::string& shader : ShaderCollection::TakeRequests())
+        Rehearse(shader);
 }
 
 // Whatever it draws, the frame's own drawing covers or clears.

@@ -38,7 +38,6 @@ private:
     GlVertexArray m_NoVertices;
     int m_FreeDepthSlices = 0;
     /// Shaders to rehearse, one in a frame.
-    std::vector<std::string> m_Rehearsals;
 };
 
 } // namespace engine
