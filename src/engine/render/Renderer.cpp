@@ -61,7 +61,8 @@ void Renderer::Draw(int width, int height) {
     if (multisampled)
         m_Passes->multisampled.Begin({width, height});
     glViewport(0, 0, width, height);
-    m_Passes->scene.BeginFrame();
+    if (m_Passes->scene.BeginFrame())
+        m_Passes->ui.Rehearse();
     m_Passes->ui.BeginFrame({width, height});
     m_Passes->DrawWorlds();
     const bool resolvesLast = m_Passes->ui.ShowsMeshes();

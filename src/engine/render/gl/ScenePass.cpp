@@ -39,12 +39,14 @@ void ClearDepth() {
 ScenePass::ScenePass(FrameStats& stats)
     : m_Stats(stats), m_Meshes(stats), m_Effects(stats), m_ShadowMask(stats), m_SkyProgram("sky.vert", "plain.frag") {}
 
-void ScenePass::BeginFrame() {
+bool ScenePass::BeginFrame() {
     m_Meshes.DropUnused();
     m_FreeDepthSlices = 0;
     glDisable(GL_SCISSOR_TEST);
-    for (const std::string& shader : ShaderCollection::TakeRequests())
+    const std::vector<std::string> shaders = ShaderCollection::TakeRequests();
+    for (const std::string& shader : shaders)
         Rehearse(shader);
+    return !shaders.empty();
 }
 
 // Whatever it draws, the frame's own drawing covers or clears.

@@ -15,7 +15,8 @@ class ScenePass {
 public:
     explicit ScenePass(FrameStats& stats);
 
-    void BeginFrame();
+    /// True when it has rehearsed shaders, as asked for by `ShaderCollection`.
+    bool BeginFrame();
     /// Everything on the camera's layers, with shadows and the sky. The depth buffer keeps it afterwards.
     void DrawWorld(const Camera& camera);
     /// What these very objects carry, over all that has been drawn, and within the scissor if one is on.
@@ -37,7 +38,6 @@ private:
     GlProgram m_SkyProgram;
     GlVertexArray m_NoVertices;
     int m_FreeDepthSlices = 0;
-    /// Shaders to rehearse, one in a frame.
 };
 
 } // namespace engine

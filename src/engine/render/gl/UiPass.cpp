@@ -12,6 +12,16 @@
 #include "engine/ui/Painter.h"
 
 namespace engine {
+namespace {
+
+/// Square, as the atlas's pages are.
+void MakeFieldTexture(GLuint texture, int side) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, side, side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+} // namespace
 
 using Vertex = DrawList::Vertex;
 
@@ -26,6 +36,10 @@ UiPass::UiPass(ScenePass& scene, GlTextures& textures, FrameStats& stats)
     GlAttribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, corner));
     GlAttribute(3, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     glBindVertexArray(0);
+
+    MakeFieldTexture(m_RehearsalField, 1);
+    constexpr std::uint8_t CLEAR[4] = {};
+    GlFillTexture(m_RehearsalPicture, 1, 1, CLEAR);
 }
 
 void UiPass::BeginFrame(glm::ivec2 pixels) {
@@ -78,6 +92,24 @@ float UiPass::PixelsPerWorldUnit(const Camera& camera) const {
     return static_cast<float>(m_Pixels.y) / (2 * camera.m_OrthoSize);
 }
 
+void UiPass::Rehearse() {
+    const FrameStats counted = m_Stats;
+    const std::vector<Vertex> nothing(3);
+    const std::vector<std::uint32_t> corners{0, 1, 2};
+    glBindVertexArray(m_Layout);
+    GlUpload(GL_ARRAY_BUFFER, m_Vertices, nothing, GL_STREAM_DRAW);
+    GlUpload(GL_ELEMENT_ARRAY_BUFFER, m_Indices, corners, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (const DrawList::Kind kind : {DrawList::Kind::SHAPES, DrawList::Kind::FIELDS, DrawList::Kind::PICTURE}) {
+        const GLuint texture = kind == DrawList::Kind::FIELDS ? m_RehearsalField : m_RehearsalPicture;
+        DrawTriangles({.kind = kind, .count = corners.size()}, texture, Mat4(1));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    m_Stats = counted;
+}
+
 void UiPass::CopyAtlas() {
     if (!m_Atlas) {
         m_Atlas = Service::Get<FieldAtlas>();
@@ -86,11 +118,8 @@ void UiPass::CopyAtlas() {
     constexpr int SIDE = FieldAtlas::SIDE;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, SIDE);
     for (size_t index = 0; const FieldAtlas::Page& page : m_Atlas->Pages()) {
-        if (index == m_AtlasPages.size()) {
-            glBindTexture(GL_TEXTURE_2D, m_AtlasPages.emplace_back().texture);
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, SIDE, SIDE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        }
+        if (index == m_AtlasPages.size())
+            MakeFieldTexture(m_AtlasPages.emplace_back().texture, SIDE);
         for (AtlasPage& copy = m_AtlasPages[index++]; copy.areasCopied < page.written.size(); ++copy.areasCopied) {
             const glm::ivec4& area = page.written[copy.areasCopied];
             glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -118,21 +147,30 @@ void UiPass::Draw(const DrawList& list, const Camera& camera) {
         if (batch.kind == DrawList::Kind::MODELS)
             m_Scene.DrawInCanvas(std::span(list.objects).subspan(batch.first, batch.count), camera);
         else
-            DrawTriangles(batch, camera);
+            DrawTriangles(batch, TextureOf(batch), camera.ViewProjection());
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
-void UiPass::DrawTriangles(const DrawList::Batch& batch, const Camera& camera) {
+GLuint UiPass::TextureOf(const DrawList::Batch& batch) {
+    switch (batch.kind) {
+    case DrawList::Kind::FIELDS:
+        return m_AtlasPages.at(static_cast<size_t>(batch.page)).texture;
+    case DrawList::Kind::PICTURE:
+        return m_Textures.Name(batch.picture);
+    default:
+        return 0;
+    }
+}
+
+void UiPass::DrawTriangles(const DrawList::Batch& batch, GLuint texture, const Mat4& viewProjection) {
     const GlProgram& program = m_Programs.at(static_cast<size_t>(batch.kind));
     program.Use();
-    program.Set("u_ViewProjection", camera.ViewProjection());
-    if (batch.kind == DrawList::Kind::FIELDS)
-        glBindTexture(GL_TEXTURE_2D, m_AtlasPages.at(static_cast<size_t>(batch.page)).texture);
-    else if (batch.kind == DrawList::Kind::PICTURE)
-        glBindTexture(GL_TEXTURE_2D, m_Textures.Name(batch.picture));
+    program.Set("u_ViewProjection", viewProjection);
+    if (texture)
+        glBindTexture(GL_TEXTURE_2D, texture);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -31,6 +31,10 @@ public:
     /// While the depth buffer still holds that camera's world.
     void DrawWorldTexts(const Camera& camera);
     void DrawCanvases();
+    /// Draws nothing in each way that the canvases draw, into the bound framebuffer. A software renderer builds its
+    /// code for a way of drawing, which takes milliseconds, when it first draws so, and the pages draw into another
+    /// framebuffer once they hold models, as the loading screen never does.
+    void Rehearse();
 
 private:
     struct PaintedCanvas {
@@ -47,7 +51,8 @@ private:
     float PixelsPerWorldUnit(const Camera& camera) const;
     void CopyAtlas();
     void Draw(const DrawList& list, const Camera& camera);
-    void DrawTriangles(const DrawList::Batch& batch, const Camera& camera);
+    GLuint TextureOf(const DrawList::Batch& batch);
+    void DrawTriangles(const DrawList::Batch& batch, GLuint texture, const Mat4& viewProjection);
 
     ScenePass& m_Scene;
     GlTextures& m_Textures;
@@ -57,6 +62,9 @@ private:
     GlVertexArray m_Layout;
     GlBuffer m_Vertices;
     GlBuffer m_Indices;
+    /// Like the atlas's pages and the pictures, for `Rehearse`.
+    GlTexture m_RehearsalField;
+    GlTexture m_RehearsalPicture;
 
     Ref<FieldAtlas> m_Atlas;
     std::deque<AtlasPage> m_AtlasPages;
