@@ -35,6 +35,8 @@ struct Mesh {
         Surface surface = Surface::SOLID;
         int firstIndex = 0;
         int indexCount = 0;
+        /// How many of the last indices are detail, which the lowest quality level leaves out.
+        int detailCount = 0;
     };
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }

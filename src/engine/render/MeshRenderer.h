@@ -39,6 +39,8 @@ public:
 
     std::vector<Piece> m_Pieces;
     bool m_CastsShadows = true;
+    /// At the lowest quality level only these cast shadows: some, such as a rider's, are how a player reads height.
+    bool m_CastsShadowsAtLow = false;
     bool m_ReceivesShadows = true;
 
 private:

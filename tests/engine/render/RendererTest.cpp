@@ -54,9 +54,10 @@ protected:
     Texture m_Picture;
 };
 
-TEST_F(RendererTest, ACubeIsLitFromTheLeftAndCastsABlueShadowAtEveryQuality) {
+TEST_F(RendererTest, ACubeIsLitFromTheLeftAndCastsABlueShadowAtEveryQualityThatAsksForIt) {
     Place("field");
     Object& cube = Place("cube");
+    MeshRenderer& renderer = *cube.Get<MeshRenderer>();
     for (const auto level : {Quality::Level::LOW, Quality::Level::MEDIUM, Quality::Level::HIGH}) {
         Quality::Set(level);
         Draw();
@@ -67,13 +68,35 @@ TEST_F(RendererTest, ACubeIsLitFromTheLeftAndCastsABlueShadowAtEveryQuality) {
         EXPECT_GT(ColorAt({1, 1, 0}).r, ColorAt({0, 1, 1}).r);
 
         cube.SetPosition(UP * 3.0f);
-        Draw();
-        const glm::ivec3 open = ColorAt({3, 0, 3});
-        const glm::ivec3 shadow = ColorAt({-2, 0, 1});
-        EXPECT_GT(open.r, 240);
-        EXPECT_LT(shadow.r, open.r - 40);
-        EXPECT_GT(shadow.b, shadow.r + 20);
+        for (const bool castsAtLow : {false, true}) {
+            renderer.m_CastsShadowsAtLow = castsAtLow;
+            Draw();
+            const glm::ivec3 open = ColorAt({3, 0, 3});
+            const glm::ivec3 shadow = ColorAt({-2, 0, 1});
+            EXPECT_GT(open.r, 240);
+            if (level == Quality::Level::LOW && !castsAtLow) {
+                EXPECT_GT(shadow.r, 240) << "at the lowest quality only what asks for it casts a shadow";
+                continue;
+            }
+            EXPECT_LT(shadow.r, open.r - 40);
+            EXPECT_GT(shadow.b, shadow.r + 20);
+        }
         cube.SetPosition(Vec3(0));
+    }
+}
+
+TEST_F(RendererTest, DetailIsLeftOutAtTheLowestQualityAlone) {
+    Place("tufted_field");
+    for (const auto level : {Quality::Level::LOW, Quality::Level::MEDIUM, Quality::Level::HIGH}) {
+        Quality::Set(level);
+        Draw();
+        const glm::ivec3 tuft = ColorAt({0, 1, 0});
+        if (level == Quality::Level::LOW) {
+            EXPECT_GT(tuft.r, 240) << "the field shows where the tuft stands";
+        } else {
+            EXPECT_GT(tuft.g, 200);
+            EXPECT_EQ(tuft.r + tuft.b, 0);
+        }
     }
 }
 

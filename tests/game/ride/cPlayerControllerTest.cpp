@@ -3,6 +3,7 @@
 #include "balance/WayOut.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/EnumName.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/WorldText.h"
 #include "game/course/cMountainManager.h"
 #include "game/ride/cPlayerSetup.h"
@@ -81,6 +82,26 @@ protected:
         return texts;
     }
 };
+
+// Its shadow is how a player reads the height of a jump.
+TEST_F(RiderTest, CastsTheOneShadowThatIsLeftAtTheLowestQuality) {
+    const auto castsAtLow = [](const Object& object) {
+        std::vector<bool> casts;
+        for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Inactive::INCLUDE))
+            casts.push_back(renderer->m_CastsShadowsAtLow);
+        return casts;
+    };
+    Rider().UpdateCharacterModel();
+    const std::vector<bool> rider = castsAtLow(Rider().GetObject());
+    EXPECT_GE(rider.size(), 2) << "the rider and its board";
+    EXPECT_TRUE(std::ranges::all_of(rider, std::identity()));
+
+    LayAhead({TREE_A_01});
+    const auto slot = Course().MountainDictionaryIdFromWorldPosition({START, 0, START + 2});
+    const std::vector<bool> obstacle = castsAtLow(*Course().m_ActiveMountainTiles[slot].m_Transform);
+    EXPECT_FALSE(obstacle.empty());
+    EXPECT_TRUE(std::ranges::none_of(obstacle, std::identity()));
+}
 
 TEST_F(RiderTest, TurnsInTheNextCentreZoneAndOnlyOnceForEachTileStep) {
     RideTo(2 * START + 1.3f);

@@ -34,14 +34,14 @@ GlMesh::GlMesh(std::shared_ptr<const Mesh> mesh) : m_Mesh(std::move(mesh)) {
     glBindVertexArray(0);
 }
 
-void GlMesh::DrawSection(const Mesh::Section& section, size_t first, size_t count) const {
+void GlMesh::DrawSection(const Mesh::Section& section, int indices, size_t first, size_t count) const {
     glBindVertexArray(m_Visible.layout);
     FeedRows(first);
     FeedFromInstances(INSTANCE_COLOR, GL_UNSIGNED_BYTE, first, offsetof(MeshInstance, color));
     FeedFromInstances(TOP, GL_UNSIGNED_BYTE, first, offsetof(MeshInstance, top));
     FeedFromInstances(BOTTOM, GL_UNSIGNED_BYTE, first, offsetof(MeshInstance, bottom));
-    glDrawElementsInstanced(GL_TRIANGLES, section.indexCount, GL_UNSIGNED_INT,
-                            GlOffset(section.firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, GlOffset(section.firstIndex * sizeof(uint32_t)),
+                            static_cast<GLsizei>(count));
 }
 
 void GlMesh::DrawShadow(size_t first, size_t count) const {

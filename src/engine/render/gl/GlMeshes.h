@@ -20,8 +20,9 @@ class GlMesh {
 public:
     explicit GlMesh(std::shared_ptr<const Mesh> mesh);
 
-    /// Both draw `count` instances from the bound array buffer, starting with its `first`.
-    void DrawSection(const Mesh::Section& section, size_t first, size_t count) const;
+    /// Both draw `count` instances from the bound array buffer, starting with its `first`; of a section, its first
+    /// `indices`.
+    void DrawSection(const Mesh::Section& section, int indices, size_t first, size_t count) const;
     void DrawShadow(size_t first, size_t count) const;
 
     const Mesh& Source() const { return *m_Mesh; }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,11 @@ glm::u8vec4 ColorOf(int id, const PropertyBlock& overrides, const Material& mate
     const Vec4* color = overrides.Find(id);
     color = color ? color : material.Find(id);
     return color ? ToBytes(*color) : glm::u8vec4(UINT8_MAX);
+}
+
+/// All of them, but for the detail at the lowest quality level.
+int DrawnIndices(const Mesh::Section& section) {
+    return section.indexCount - (Quality::Current() == Quality::Level::LOW ? section.detailCount : 0);
 }
 
 bool IsOnOddTile(const Mat4& world) {
@@ -128,6 +134,8 @@ void MeshPass::Add(const MeshRenderer& renderer, const View& view, bool shadowed
     const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
     ForEachSeen(renderer, view.viewProjection, [&](const auto& mesh, const Mat4& world, const Box& box) {
         for (const Mesh::Section& section : mesh->sections) {
+            if (DrawnIndices(section) == 0)
+                continue;
             const bool isGround = section.surface == Surface::GROUND && shadowed && renderer.m_ReceivesShadows;
             const Material* material = materials[std::min<size_t>(section.slot, materials.size() - 1)].get();
             AddSection({isGround ? Stage::GROUND : Stage::SOLID, material, &m_Meshes.Get(mesh), &section}, world,
@@ -161,6 +169,10 @@ void MeshPass::AddSection(Batch batch, const Mat4& world, float depth, const Pro
     m_Gathered.push_back(instance);
 }
 
+bool MeshPass::CastsShadows() const {
+    return std::ranges::any_of(m_Items, [](const Item& item) { return item.batch.stage == Stage::SHADOW; });
+}
+
 std::optional<float> MeshPass::GroundHeight() const {
     float sum = 0;
     int count = 0;
@@ -175,8 +187,9 @@ std::optional<float> MeshPass::GroundHeight() const {
 
 void MeshPass::AddShadow(const MeshRenderer& renderer, const View& view) {
     const auto casts = [](const MeshRenderer::Piece& piece) { return !piece.mesh->shadowIndices.empty(); };
-    if (!renderer.m_CastsShadows || std::ranges::none_of(renderer.m_Pieces, casts) ||
-        renderer.SharedMaterial()->m_Blend != Material::Blend::OPAQUE)
+    const bool atLowest = Quality::Current() == Quality::Level::LOW;
+    if (!renderer.m_CastsShadows || (atLowest && !renderer.m_CastsShadowsAtLow) ||
+        std::ranges::none_of(renderer.m_Pieces, casts) || renderer.SharedMaterial()->m_Blend != Material::Blend::OPAQUE)
         return;
     ForEachSeen(renderer, view.toShadowMask, [&](const auto& mesh, const Mat4& world, const Box& box) {
         if (mesh->shadowIndices.empty())
@@ -240,7 +253,7 @@ void MeshPass::DrawShadows(const View& view) {
 void MeshPass::DrawOpaque(const View& view) {
     int solidTriangles = 0;
     for (const Item& item : m_Items)
-        solidTriangles += item.batch.stage == Stage::SOLID ? item.batch.section->indexCount / 3 : 0;
+        solidTriangles += item.batch.stage == Stage::SOLID ? DrawnIndices(*item.batch.section) / 3 : 0;
     const bool crowded = solidTriangles > CROWDED_TRIANGLES;
 
     DrawVisible(crowded ? Stage::GROUND : Stage::SOLID, view);
@@ -256,8 +269,9 @@ void MeshPass::DrawVisible(Stage stage, const View& view) {
             UseMaterial(*batch.material, batch.shaded, view);
         previous = &batch;
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        batch.mesh->DrawSection(*batch.section, begin, count);
-        m_Stats.CountDraw(batch.section->indexCount, count);
+        const int indices = DrawnIndices(*batch.section);
+        batch.mesh->DrawSection(*batch.section, indices, begin, count);
+        m_Stats.CountDraw(indices, count);
     });
 }
 

@@ -38,6 +38,8 @@ public:
     /// The mean height of the ground gathered so far; empty when there is none.
     std::optional<float> GroundHeight() const;
     void AddShadow(const MeshRenderer& renderer, const View& view);
+    /// Whether a shadow has been gathered.
+    bool CastsShadows() const;
     /// After the last shadow: lets only the ground that one may reach look into the mask, which is its main cost.
     void FindShadedGround(const View& view);
     /// Ends the gathering.

@@ -68,7 +68,7 @@ void ScenePass::Rehearse(const std::string& shader) {
 void ScenePass::DrawWorld(const Camera& camera) {
     View view(camera, Sky::Current().get());
     GatherWorld(camera, view);
-    if (m_Meshes.GroundHeight())
+    if (m_Meshes.CastsShadows())
         DrawShadows(view);
     ClearDepth();
     m_FreeDepthSlices = 0;

@@ -94,9 +94,9 @@ std::pair<Vec3, Vec3> BoxAround(const Points& points, Position position) {
 } // namespace
 
 Finish Finish::With(const ModelLine& line) const {
-    return {line.Flag("ground", ground), line.Flag("noshadow", noShadow), line.Number("checker", checker),
-            line.Number("glow", glow),   line.Number("alpha", alpha),     line.Number("fade", fade),
-            line.Count("slot", slot, 0)};
+    return {line.Flag("ground", ground),     line.Flag("noshadow", noShadow), line.Flag("detail", detail),
+            line.Number("checker", checker), line.Number("glow", glow),       line.Number("alpha", alpha),
+            line.Number("fade", fade),       line.Count("slot", slot, 0)};
 }
 
 std::string_view ColorOfCopy(std::string_view colors, int copy) {
@@ -132,7 +132,8 @@ void MeshBuilder::AddPrimitive(const ModelLine& line, const Mat4& placement, con
         AppendFan(indices, face.corners.size(), [&](size_t corner) { return first + corner; });
     }
     if (!indices.empty()) {
-        std::vector<uint32_t>& section = m_SectionIndices[{finish.slot, surface}];
+        SectionIndices& sectionIndices = m_SectionIndices[{finish.slot, surface}];
+        std::vector<uint32_t>& section = finish.detail ? sectionIndices.detail : sectionIndices.plain;
         section.insert(section.end(), indices.begin(), indices.end());
     }
 
@@ -157,9 +158,11 @@ std::shared_ptr<const Mesh> MeshBuilder::Build() const {
         return nullptr;
     auto mesh = std::make_shared<Mesh>(m_Mesh);
     for (const auto& [key, indices] : m_SectionIndices) {
-        mesh->sections.push_back(
-            {key.first, key.second, static_cast<int>(mesh->indices.size()), static_cast<int>(indices.size())});
-        mesh->indices.insert(mesh->indices.end(), indices.begin(), indices.end());
+        mesh->sections.push_back({key.first, key.second, static_cast<int>(mesh->indices.size()),
+                                  static_cast<int>(indices.plain.size() + indices.detail.size()),
+                                  static_cast<int>(indices.detail.size())});
+        mesh->indices.insert(mesh->indices.end(), indices.plain.begin(), indices.plain.end());
+        mesh->indices.insert(mesh->indices.end(), indices.detail.begin(), indices.detail.end());
     }
     const auto [lowest, highest] = BoxAround(mesh->vertices, &MeshVertex::position);
     mesh->centre = (lowest + highest) / 2.0f;

@@ -15,6 +15,7 @@ struct Finish {
 
     bool ground = false;
     bool noShadow = false;
+    bool detail = false;
     float checker = 0.0f;
     float glow = 0.0f;
     float alpha = 1.0f;
@@ -36,8 +37,12 @@ public:
 private:
     void AddShadow(const Shape& shape);
 
+    struct SectionIndices {
+        std::vector<uint32_t> plain, detail;
+    };
+
     Mesh m_Mesh;
-    std::map<std::pair<int, Surface>, std::vector<uint32_t>> m_SectionIndices;
+    std::map<std::pair<int, Surface>, SectionIndices> m_SectionIndices;
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ constexpr int MAX_COUNT = 512;
 // clang-format off
 constexpr std::string_view OPTIONS[] = {
     "bevel", "n", "m", "arc", "curve", "mid", "hang", "taper", "lean", "rough", "open", "top", "slope",
-    "ground", "noshadow", "checker", "glow", "alpha", "fade", "slot",
+    "ground", "noshadow", "detail", "checker", "glow", "alpha", "fade", "slot",
     "at", "x", "y", "z", "rot", "rx", "ry", "rz", "scale",
     "repeat", "step", "turn", "grow", "ring", "axis", "sweep", "scatter", "area", "vary", "seed", "mirror", "if",
     "hidden", "material", "skin"};
