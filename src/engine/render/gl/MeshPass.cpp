@@ -249,7 +249,7 @@ void MeshPass::DrawShadows(const View& view) {
 }
 
 // Ground that is drawn last looks up its shadow only where it shows. But when very much stands on it, it is sent off
-// first, to keep a software renderer's threads busy while this one prepares the rest.
+// first, and the rest after it, to keep a software renderer's threads busy while this one prepares what follows.
 void MeshPass::DrawOpaque(const View& view) {
     int solidTriangles = 0;
     for (const Item& item : m_Items)
@@ -260,6 +260,8 @@ void MeshPass::DrawOpaque(const View& view) {
     if (crowded)
         glFlush();
     DrawVisible(crowded ? Stage::SOLID : Stage::GROUND, view);
+    if (crowded)
+        glFlush();
 }
 
 void MeshPass::DrawVisible(Stage stage, const View& view) {
