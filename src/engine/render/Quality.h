@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// How much work a frame may cost. `LOW` has no multisampling and coarser shadows; `HIGH` has the finest.
+/// How much work a frame may cost. `LOW` has no multisampling, no detail and only the shadows that renderers ask to
+/// keep there; `HIGH` has the finest shadows.
 class Quality final : public Service {
 public:
     enum class Level { LOW, MEDIUM, HIGH };
