@@ -19,6 +19,7 @@
 #include "game/progression/cFreeGiftManager.h"
 #include "game/progression/cSnowboardUnlockManager.h"
 #include "game/progression/save/cSaveDataComponent_Player.h"
+#include "game/ride/RiderEquipment.h"
 #include "game/ride/cPlayerSetup.h"
 #include "game/ride/cRampGeneration.h"
 #include "ui/cTapToPlay.h"
@@ -143,6 +144,7 @@ void cGameStartManager::SetupPlayerModel() {
 
     const auto* character = Hub()->m_CharacterManager->GetEquippedCharacter();
     m_PlayerModelObject = character->m_CharacterModel.Instantiate(m_PlayerSpawn);
+    KeepShadowAtLow(*m_PlayerModelObject);
     m_CurrentStoreItemId = character->m_StoreItemID;
     CollectAnimations(m_CurrentStoreItemId, character->m_bPremiumCharacter);
 
@@ -175,6 +177,7 @@ void cGameStartManager::UpdateSnowboardModel() {
     m_CurrentSnowboardModel->SetLocalEuler({90.0f, 0.0f, 0.0f});
     m_CurrentSnowboardModel->SetLocalPosition({});
     m_CurrentSnowboardModel->SetLocalScale(Vec3(1.0f));
+    KeepShadowAtLow(*m_CurrentSnowboardModel);
     m_nSnowboardID = equipped;
 }
 

@@ -1,6 +1,8 @@
 #include "game/ride/RiderEquipment.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/flow/cMasterManager.h"
 #include "game/progression/cSnowboardUnlockManager.h"
 #include "game/progression/save/cSaveDataComponent_Player.h"
@@ -17,7 +19,13 @@ Object& HangEquippedBoard(const cPlayerSetup& character) {
     board.SetLocalPosition(Vec3(0));
     board.SetLocalEuler({90, 0, 0});
     board.SetLocalScale(Vec3(1));
+    KeepShadowAtLow(board);
     return board;
+}
+
+void KeepShadowAtLow(Object& rider) {
+    for (const Ref<MeshRenderer>& renderer : rider.GetAllInChildren<MeshRenderer>(Inactive::INCLUDE))
+        renderer->m_CastsShadowsAtLow = true;
 }
 
 std::optional<GroundSounds> GroundSounds::Of(eEnvironmentThemes theme) {

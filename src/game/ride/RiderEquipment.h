@@ -15,8 +15,11 @@ class Object;
 
 /// The saved code of the board that the player has chosen.
 int EquippedBoardCode();
-/// Builds that board under a character's feet.
+/// Builds that board under a character's feet, keeping its shadow as `KeepShadowAtLow` does.
 engine::Object& HangEquippedBoard(const cPlayerSetup& character);
+/// A rider's shadow is how a player reads the height of a jump, so it stays at the lowest quality level, where no
+/// other shadow does. For a character or a board, and all that it carries.
+void KeepShadowAtLow(engine::Object& rider);
 
 /// How a board sounds on a theme's ground.
 struct GroundSounds {

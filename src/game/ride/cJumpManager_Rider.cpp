@@ -78,6 +78,7 @@ void cJumpManager::ReplaceCharacterModel() {
 
     const auto& character = *Hub()->m_CharacterManager->m_EquippedCharacter;
     m_Character = character.m_CharacterModel.Instantiate(m_Snowboarder);
+    KeepShadowAtLow(*m_Character);
     m_Character->SetLocalPosition(Vec3(0));
     TiltCharacter(0);
     m_nSnowboardID = NO_SNOWBOARD;

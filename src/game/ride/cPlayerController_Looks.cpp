@@ -36,12 +36,6 @@ constexpr float LANE_MARK_LIFT = 0.01f;
 constexpr float EDGE_SEARCH_DISTANCE = 15;
 constexpr float OPEN_LANE_LENGTH = 30;
 
-/// The rider's shadow is how a player reads the height of a jump, so it stays at the lowest quality level.
-void KeepShadowsAtLow(const Object& rider) {
-    for (const Ref<MeshRenderer>& renderer : rider.GetAllInChildren<MeshRenderer>(Inactive::INCLUDE))
-        renderer->m_CastsShadowsAtLow = true;
-}
-
 } // namespace
 
 // Models
@@ -55,6 +49,7 @@ void cPlayerController::UpdateCharacterModel() {
         m_nSnowboardID = NO_SNOWBOARD;
     }
     Object& model = m_CharacterManager->m_EquippedCharacter->m_CharacterModel.Instantiate(GetObject());
+    KeepShadowAtLow(model);
     model.SetLocalPosition({0, 0, model.LocalPosition().z});
     model.SetLocalEuler(MODEL_ROTATION);
     m_PlayerSetup = model.Get<cPlayerSetup>();
@@ -68,7 +63,6 @@ void cPlayerController::UpdateCharacterModel() {
     }
     m_CharacterMaterial = m_PlayerSetup->m_CharacterRenderer->OwnMaterial();
     UpdateSnowboardModel();
-    KeepShadowsAtLow(GetObject());
     UpdateSFX();
 }
 
@@ -79,7 +73,6 @@ void cPlayerController::UpdateSnowboardModel() {
     if (m_CurrentSnowboardModel)
         m_CurrentSnowboardModel->Destroy();
     m_CurrentSnowboardModel = HangEquippedBoard(*m_PlayerSetup);
-    KeepShadowsAtLow(GetObject());
 }
 
 void cPlayerController::UpdateSFX() {

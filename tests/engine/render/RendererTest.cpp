@@ -54,7 +54,7 @@ protected:
     Texture m_Picture;
 };
 
-TEST_F(RendererTest, ACubeIsLitFromTheLeftAndCastsABlueShadowAtEveryQualityThatAsksForIt) {
+TEST_F(RendererTest, ACubeIsLitFromTheLeftAndCastsABlueShadowWhichTheLowestQualityKeepsOnlyWhenAsked) {
     Place("field");
     Object& cube = Place("cube");
     MeshRenderer& renderer = *cube.Get<MeshRenderer>();

@@ -5,7 +5,12 @@
 #include "engine/core/EnumName.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Canvas.h"
 #include "game/course/cMountainManager.h"
+#include "game/flow/cGameStartManager.h"
+#include "game/progression/save/cSaveDataComponent_Player.h"
+#include "game/ride/RiderEquipment.h"
+#include "game/ride/cJumpManager.h"
 #include "game/ride/cPlayerSetup.h"
 #include "game/ride/cScoreManager.h"
 #include "support/GameTest.h"
@@ -84,17 +89,31 @@ protected:
 };
 
 // Its shadow is how a player reads the height of a jump.
-TEST_F(RiderTest, CastsTheOneShadowThatIsLeftAtTheLowestQuality) {
+TEST_F(RiderTest, EveryRiderCastsTheOneShadowThatIsLeftAtTheLowestQualityWhateverBoardItWears) {
     const auto castsAtLow = [](const Object& object) {
         std::vector<bool> casts;
         for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Inactive::INCLUDE))
             casts.push_back(renderer->m_CastsShadowsAtLow);
         return casts;
     };
-    Rider().UpdateCharacterModel();
-    const std::vector<bool> rider = castsAtLow(Rider().GetObject());
-    EXPECT_GE(rider.size(), 2) << "the rider and its board";
-    EXPECT_TRUE(std::ranges::all_of(rider, std::identity()));
+    const auto expectRidersCast = [&] {
+        std::vector<Ref<cPlayerSetup>> riders = Object::FindAll<cPlayerSetup>(Inactive::INCLUDE);
+        std::erase_if(riders, [](const auto& rider) { return rider->GetObject().template GetInParents<Canvas>(); });
+        EXPECT_EQ(riders.size(), 3) << "at the title, on the course and in the super jump";
+        for (const Ref<cPlayerSetup>& rider : riders) {
+            EXPECT_TRUE(rider->m_CharacterRenderer->m_CastsShadowsAtLow);
+            const std::vector<bool> board = castsAtLow(*rider->m_SnowboardHolder);
+            EXPECT_FALSE(board.empty());
+            EXPECT_TRUE(std::ranges::all_of(board, std::identity()));
+        }
+    };
+    Hub()->m_JumpManager->SpawnPlayer();
+    expectRidersCast();
+    Hub()->m_SaveDataPlayer()->GetSaveData()->m_EquippedSnowboard = EquippedBoardCode() + 1;
+    Rider().UpdateSnowboardModel();
+    Hub()->m_JumpManager->UpdateSnowboardModel();
+    Hub()->m_GameStartManager->UpdateSnowboardModel();
+    expectRidersCast();
 
     LayAhead({TREE_A_01});
     const auto slot = Course().MountainDictionaryIdFromWorldPosition({START, 0, START + 2});

@@ -134,8 +134,6 @@ void MeshPass::Add(const MeshRenderer& renderer, const View& view, bool shadowed
     const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
     ForEachSeen(renderer, view.viewProjection, [&](const auto& mesh, const Mat4& world, const Box& box) {
         for (const Mesh::Section& section : mesh->sections) {
-            if (DrawnIndices(section) == 0)
-                continue;
             const bool isGround = section.surface == Surface::GROUND && shadowed && renderer.m_ReceivesShadows;
             const Material* material = materials[std::min<size_t>(section.slot, materials.size() - 1)].get();
             AddSection({isGround ? Stage::GROUND : Stage::SOLID, material, &m_Meshes.Get(mesh), &section}, world,
@@ -153,6 +151,8 @@ void MeshPass::Add(const std::shared_ptr<const Mesh>& mesh, const Mat4& world, C
 }
 
 void MeshPass::AddSection(Batch batch, const Mat4& world, float depth, const PropertyBlock& overrides) {
+    if (DrawnIndices(*batch.section) == 0)
+        return;
     if (const Vec4* alpha = batch.material->Find(ALPHA); alpha && alpha->x <= 0)
         return;
     MeshInstance instance = Placed(world);
