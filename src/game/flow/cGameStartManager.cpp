@@ -172,12 +172,7 @@ void cGameStartManager::UpdateSnowboardModel() {
     if (m_CurrentSnowboardModel)
         m_CurrentSnowboardModel->Destroy();
 
-    const Ref<Object> holder = m_PlayerModelObject->Get<cPlayerSetup>()->m_SnowboardHolder;
-    m_CurrentSnowboardModel = Hub()->m_SnowboardUnlockManager->GetEquippedBoardObject().Instantiate(holder);
-    m_CurrentSnowboardModel->SetLocalEuler({90.0f, 0.0f, 0.0f});
-    m_CurrentSnowboardModel->SetLocalPosition({});
-    m_CurrentSnowboardModel->SetLocalScale(Vec3(1.0f));
-    KeepShadowAtLow(*m_CurrentSnowboardModel);
+    m_CurrentSnowboardModel = HangEquippedBoard(*m_PlayerModelObject->Get<cPlayerSetup>());
     m_nSnowboardID = equipped;
 }
 
