@@ -84,6 +84,16 @@ std::string WorldModel(eEnvironmentThemes theme, std::string_view model) {
     return fmt::format("themes/{}/{}", LowerEnumName(theme), model);
 }
 
+void PrepareWorldModels(eEnvironmentThemes theme) {
+    for (const eTileType type : MembersOf<eTileType>())
+        PrepareModel(WorldModel(theme, LowerEnumName(type)));
+    for (const eDynamicTileType type : MembersOf<eDynamicTileType>())
+        PrepareModel(WorldModel(theme, LowerEnumName(type)));
+    PrepareModel(WorldModel(theme, "helicopter"));
+    PrepareModel(WorldEffect(theme, "gate_burst"));
+    PrepareModel(WorldEffect(theme, "crumble"));
+}
+
 void RegisterCourseModels() {
     for (const eEnvironmentThemes theme : ALL_THEMES)
         RegisterWorld(theme);

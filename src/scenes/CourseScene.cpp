@@ -4,10 +4,15 @@
 #include "engine/render/Model.h"
 #include "game/course/cMountainIntro.h"
 #include "game/course/cMountainManager.h"
+#include "game/flow/cMasterManager.h"
+#include "game/progression/VantStore.h"
+#include "game/progression/cVantStoreManager.h"
 #include "game/ride/cPlayerController.h"
 #include "scenes/CourseModels.h"
+#include "scenes/RiderModels.h"
 
 using namespace engine;
+using Vantor::Store::VantStore;
 
 namespace {
 
@@ -88,6 +93,16 @@ void BuildCourseScene() {
     mountain.m_MountainEdgeColliderLeft = AddEdgeCollider(course, "EdgeLeft");
     mountain.m_MountainEdgeColliderRight = AddEdgeCollider(course, "EdgeRight");
     BuildIntro(mountain);
+}
+
+void PrepareEquippedRider() {
+    const std::string equipped = Hub()->m_StoreManager()->GetEquippedItem(VantStore::CHARACTERS_CATEGORY.m_Name);
+    const auto roster = RiderModels::Roster();
+    // The title falls back on the starter, as the character manager will.
+    const auto found = std::ranges::find(roster, equipped, &RiderModels::sRider::m_StoreItemId);
+    const RiderModels::sRider& rider = found == roster.end() ? roster.front() : *found;
+    RiderModels::PrepareRider(rider.m_StoreItemId);
+    PrepareWorldModels(rider.m_Theme);
 }
 
 void WireCourseScene() {

@@ -25,6 +25,7 @@ void RegisterMainScene() {
 
         // The course and the ride
         BuildCourseScene,
+        PrepareEquippedRider,
         BuildRideScene,
         WireCourseScene,
         ShapeRiderFlights,

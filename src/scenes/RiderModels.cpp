@@ -89,8 +89,12 @@ const sBoard& FindBoard(int tier, int slot) {
     return BOARDS.at(static_cast<std::size_t>(tier)).at(static_cast<std::size_t>(slot));
 }
 
+std::string BodyModel(const sRider& rider) {
+    return "characters/riders/" + std::string(rider.m_Model);
+}
+
 Object& AddBody(Object& parent, const sRider& rider) {
-    return AddModel(parent, "characters/riders/" + std::string(rider.m_Model));
+    return AddModel(parent, BodyModel(rider));
 }
 
 Template BoardTemplate(std::string_view model) {
@@ -132,6 +136,10 @@ std::span<const sRider> Roster() {
 Template Rider(std::string_view storeItemId) {
     const sRider& rider = FindRider(storeItemId);
     return {std::string(storeItemId), [&rider](Object& root) { BuildRider(root, rider); }};
+}
+
+void PrepareRider(std::string_view storeItemId) {
+    PrepareModel(BodyModel(FindRider(storeItemId)));
 }
 
 Template Portrait(std::string_view storeItemId) {

@@ -35,6 +35,8 @@ std::span<const sRider> Roster();
 /// The riding model: y up, feet at 0, about 1.1 tall, travelling towards -x with its chest to +z. The root has the
 /// `cPlayerSetup`, and its first child the `ClipPlayer`. Throws for an id that is not in the roster.
 engine::Template Rider(std::string_view storeItemId);
+/// Builds the rider's model ahead of the frame that first shows it. Throws for an id that is not in the roster.
+void PrepareRider(std::string_view storeItemId);
 /// The rider's head for a locker's television: centred, facing -z, about one unit across.
 engine::Template Portrait(std::string_view storeItemId);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ShaderCollection.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/cUIManager.h"
@@ -22,6 +23,8 @@ constexpr float WARM_UP_PROGRESS = 0.5f;
 /// make, so a few go a frame.
 constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz!?.,:'+-%/";
 constexpr size_t LETTERS_A_FRAME = 16;
+/// An icon's layer takes a fraction of a millisecond.
+constexpr size_t ICON_LAYERS_A_FRAME = 24;
 
 } // namespace
 
@@ -46,7 +49,7 @@ void cLoadingScreen::OnUpdate() {
     if (m_BlankingCounter >= 0 && --m_BlankingCounter < 0)
         SetLoadingScreenVisible(true);
     else if (m_BlankingCounter < 0)
-        PrepareLetters();
+        PreparePictures();
     if (m_State == eState::INIT)
         WaitBeforeLoading();
     else if (m_State != eState::DONE)
@@ -62,10 +65,27 @@ void cLoadingScreen::WaitBeforeLoading() {
     m_LoadingProgress = Scenes::LoadAsync("MainScene");
 }
 
+void cLoadingScreen::PreparePictures() {
+    if (m_PreparedLetters < LETTERS.size())
+        PrepareLetters();
+    else
+        PrepareIcons();
+}
+
 void cLoadingScreen::PrepareLetters() {
     for (const size_t end = std::min(m_PreparedLetters + LETTERS_A_FRAME, LETTERS.size()); m_PreparedLetters < end;
          ++m_PreparedLetters)
         Font::Get(FontWeight::BLACK).Prepare(LETTERS[m_PreparedLetters]);
+}
+
+void cLoadingScreen::PrepareIcons() {
+    const auto& icons = Icons::All();
+    for (size_t layers = 0; layers < ICON_LAYERS_A_FRAME && m_PreparedIcons < icons.size(); ++m_PreparedIcons)
+        for (const Icon::Layer& layer :
+             std::next(icons.begin(), static_cast<std::ptrdiff_t>(m_PreparedIcons))->second.layers) {
+            static_cast<void>(layer.stencil.GetField());
+            ++layers;
+        }
 }
 
 void cLoadingScreen::FollowLoad() {

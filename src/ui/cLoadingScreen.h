@@ -11,7 +11,7 @@ struct SceneLoad;
 } // namespace engine
 
 /// Fills a progress bar while the main scene loads, and has the shaders compiled on the way. Once it shows, it makes
-/// the letters that the pages write, a few in each frame.
+/// the letters that the pages write and then their icons, a few in each frame.
 class cLoadingScreen final : public engine::Component {
 public:
     enum class eState { INIT, SHADERS, MAIN_SCENE, DONE };
@@ -34,11 +34,14 @@ private:
     void OnUpdate() override;
 
     void WaitBeforeLoading();
+    void PreparePictures();
     void PrepareLetters();
+    void PrepareIcons();
     void FollowLoad();
 
     float m_fTimer = 0;
     size_t m_PreparedLetters = 0;
+    size_t m_PreparedIcons = 0;
     eState m_State = eState::INIT;
     std::shared_ptr<const engine::SceneLoad> m_LoadingProgress;
 };

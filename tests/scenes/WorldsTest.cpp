@@ -6,6 +6,7 @@
 #include "game/course/cSledger.h"
 #include "game/progression/cCharacterManager.h"
 #include "game/progression/cSnowboardUnlockManager.h"
+#include "scenes/CourseModels.h"
 #include "scenes/RiderModels.h"
 #include "support/GameTest.h"
 
@@ -43,10 +44,12 @@ TEST_F(WorldsTest, EveryResourceOfEveryThemeLoadsWithItsClipsAndTerms) {
         model.Destroy();
     }
 
-    // A change of theme also builds its sky, effects, helicopter, super jump and title.
+    // A change of theme also builds its sky, effects, helicopter, super jump and title. What the loading builds ahead
+    // is there in every world.
     cMountainManager& course = *Hub()->m_MountainManager;
     for (const eEnvironmentThemes theme : ALL_THEMES) {
         SCOPED_TRACE(EnumName(theme));
+        PrepareWorldModels(theme);
         course.m_DebugThemeOverride = theme;
         course.UpdateTheme();
         RunFrames(2);

@@ -52,6 +52,14 @@ Template ModelTemplate(std::string_view name) {
     return {EntryName(name).entry, [name = std::string(name)](Object& object) { BuildModel(object, name); }};
 }
 
+void PrepareModel(std::string_view name) {
+    try {
+        Service::Get<ModelLibrary>().Prepare(name);
+    } catch (const AssetError& error) {
+        Log::Fault("{}", error.what());
+    }
+}
+
 bool HasModel(std::string_view name) {
     const EntryName parts(name);
     return ModelFiles::Exists(parts.file) && FindEntry(ModelFiles::Chain(parts.file), "models", parts.entry);

@@ -16,6 +16,10 @@ Object& AddModel(Object& parent, std::string_view name);
 /// A template, named as the entry, whose copies hold the model.
 Template ModelTemplate(std::string_view name);
 
+/// Builds the model now, unless it has been, so that the frame that first shows it need not. A missing or faulty
+/// model is a fault.
+void PrepareModel(std::string_view name);
+
 bool HasModel(std::string_view name);
 /// The full names of a file's models, its own first and then those that it inherits.
 std::vector<std::string> ListModels(const std::string& file);

@@ -92,6 +92,8 @@ TEST_F(ModelTest, ARiderIsOneRendererOverMirroredNodes) {
 }
 
 TEST_F(ModelTest, CopiesTakeTheVariantsInTurnAndShareMeshesButNotOwnMaterials) {
+    // Building a model ahead of its first copy hands none of its variants out.
+    PrepareModel(MODELS + "either");
     const Object& first = Build(MODELS + "either");
     const Object& second = Build(MODELS + "either");
     const Object& third = Build(MODELS + "either");
@@ -110,8 +112,11 @@ TEST_F(ModelTest, AMistakeIsAFaultThatNamesTheFileTheEntryAndTheCause) {
         {"bad_number", "1/0"},      {"too_short", "short"}, {"endless", "no model"},
         {"bad_node", "tail"},       {"bad_effect", "rat"},  {"absent", "no model"}};
     for (const auto& [entry, cause] : cases) {
+        const auto fault = ElementsAre(AllOf(HasSubstr("models.json"), HasSubstr(entry), HasSubstr(cause)));
+        PrepareModel(MODELS + entry);
+        EXPECT_THAT(TakeFaults(), fault);
         EXPECT_TRUE(Build(MODELS + entry).Components().empty());
-        EXPECT_THAT(TakeFaults(), ElementsAre(AllOf(HasSubstr("models.json"), HasSubstr(entry), HasSubstr(cause))));
+        EXPECT_THAT(TakeFaults(), fault);
     }
 }
 

@@ -47,19 +47,27 @@ auto ReadEntry(const EntryName& name, Read read) {
 
 } // namespace
 
-const Blueprint& ModelLibrary::NextBlueprint(std::string_view name) {
+ModelLibrary::Variants& ModelLibrary::Find(std::string_view name) {
     auto found = m_Models.find(name);
     if (found == m_Models.end()) {
         const EntryName parts(name);
         const auto compile = [&](const FileChain& files) { return ModelCompiler::Compile(files, parts.entry); };
         found = m_Models.emplace(name, Variants{ReadEntry(parts, compile)}).first;
     }
-    Variants& variants = found->second;
+    return found->second;
+}
+
+const Blueprint& ModelLibrary::NextBlueprint(std::string_view name) {
+    Variants& variants = Find(name);
     // In one fixed order, a field of copies would show as stripes.
     const size_t count = variants.blueprints.size();
     const size_t round = variants.handedOut / count;
     const size_t start = round == 0 ? 0 : Dice(static_cast<uint32_t>(round)).Next();
     return variants.blueprints[(start + variants.handedOut++) % count];
+}
+
+void ModelLibrary::Prepare(std::string_view name) {
+    Find(name);
 }
 
 MaterialPtr ModelLibrary::GetMaterial(std::string_view name) {
