@@ -5,13 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
 namespace {
 
 struct WarmUpRequests final : Service {
-    std::vector<std::string> shaders;
+    std::vector<ShaderCollection::Shader> shaders;
 };
 
 } // namespace
@@ -21,16 +22,23 @@ std::optional<ShaderCollection> ShaderCollection::Load(const std::string& name) 
     if (!std::filesystem::exists(Assets::Path(file)))
         return std::nullopt;
     ShaderCollection collection;
-    Assets::ReadJson(file).get_to(collection.m_Shaders);
+    const Json json = Assets::ReadJson(file);
+    for (const auto& [shader, surfaces] : json.items()) {
+        const auto kinds = surfaces.get<std::vector<std::string>>();
+        for (const std::string& kind : kinds)
+            if (kind != "solid" && kind != "ground")
+                throw AssetError(file, shader, "a shader is drawn on \"solid\" or \"ground\", not \"" + kind + '"');
+        collection.m_Shaders.push_back({shader, std::ranges::count(kinds, "ground") > 0});
+    }
     return collection;
 }
 
 void ShaderCollection::WarmUp() const {
-    std::vector<std::string>& requests = Service::Get<WarmUpRequests>().shaders;
+    std::vector<Shader>& requests = Service::Get<WarmUpRequests>().shaders;
     requests.insert(requests.end(), m_Shaders.begin(), m_Shaders.end());
 }
 
-std::vector<std::string> ShaderCollection::TakeRequests() {
+std::vector<ShaderCollection::Shader> ShaderCollection::TakeRequests() {
     return std::exchange(Service::Get<WarmUpRequests>().shaders, {});
 }
 

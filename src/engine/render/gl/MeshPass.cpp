@@ -98,7 +98,7 @@ const GlProgram& MeshPass::Program(const std::string& shader, bool forGround) {
     return entry->second ? *entry->second : *m_Programs[forGround].at(FALLBACK_SHADER);
 }
 
-void MeshPass::AddRehearsal(const std::string& shader) {
+void MeshPass::AddRehearsal(const std::string& shader, bool onGround) {
     if (!m_Nothing) {
         auto nothing = std::make_shared<Mesh>();
         nothing->vertices.resize(3);
@@ -115,8 +115,9 @@ void MeshPass::AddRehearsal(const std::string& shader) {
     const Mat4 world(1);
     auto& material = *m_RehearsalMaterials.emplace_back(std::make_unique<Material>());
     material.m_Shader = shader;
-    for (const bool shaded : {false, true})
-        AddSection({Stage::GROUND, &material, &mesh, &ground, false, shaded}, world, 0, m_CopyColor);
+    AddSection({Stage::GROUND, &material, &mesh, &ground, false, false}, world, 0, m_CopyColor);
+    if (onGround)
+        AddSection({Stage::GROUND, &material, &mesh, &ground, false, true}, world, 0, m_CopyColor);
     AddSection({Stage::SOLID, &material, &mesh, &solid}, world, 0, m_CopyColor);
     m_Items.push_back({{Stage::SHADOW, nullptr, &mesh}, 0, m_Gathered.size()});
     m_Gathered.push_back(Placed(world));

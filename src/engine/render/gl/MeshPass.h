@@ -21,10 +21,11 @@ public:
 
     /// Compiles a material's shader ahead of its first use.
     void WarmUp(const std::string& shader);
-    /// Gathers a copy of a mesh without area as solid and as ground, shaded and not, in an opaque material of the
-    /// shader, and one shadow. A software renderer builds its code for a way of drawing when it first draws so, which
-    /// takes many milliseconds; each blending would double that, and is left to its first use.
-    void AddRehearsal(const std::string& shader);
+    /// Gathers a copy of a mesh without area as solid and as ground, and shaded too when the shader is drawn on
+    /// ground, in an opaque material of the shader, and one shadow. A software renderer builds its code for a way of
+    /// drawing when it first draws so, which takes many milliseconds; each blending would double that, and is left to
+    /// its first use. Each program also holds on to some memory, so none is made that the world will not use.
+    void AddRehearsal(const std::string& shader, bool onGround);
     void DropUnused() { m_Meshes.DropUnused(); }
 
     // Gathering

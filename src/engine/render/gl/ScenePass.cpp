@@ -43,19 +43,19 @@ bool ScenePass::BeginFrame() {
     m_Meshes.DropUnused();
     m_FreeDepthSlices = 0;
     glDisable(GL_SCISSOR_TEST);
-    const std::vector<std::string> shaders = ShaderCollection::TakeRequests();
-    for (const std::string& shader : shaders)
+    const std::vector<ShaderCollection::Shader> shaders = ShaderCollection::TakeRequests();
+    for (const ShaderCollection::Shader& shader : shaders)
         Rehearse(shader);
     return !shaders.empty();
 }
 
 // Whatever it draws, the frame's own drawing covers or clears.
-void ScenePass::Rehearse(const std::string& shader) {
+void ScenePass::Rehearse(const ShaderCollection::Shader& shader) {
     const FrameStats counted = m_Stats;
     View view;
     m_Meshes.Clear();
     m_Effects.Clear();
-    m_Meshes.AddRehearsal(shader);
+    m_Meshes.AddRehearsal(shader.name, shader.onGround);
     view.toShadowMask = m_ShadowMask.Fit(view, 0);
     m_Meshes.Upload();
     DrawShadows(view);

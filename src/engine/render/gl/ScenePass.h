@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ShaderCollection.h"
 #include "engine/render/gl/EffectPass.h"
 #include "engine/render/gl/ShadowMask.h"
 
@@ -24,7 +25,7 @@ public:
 
 private:
     /// Draws nothing with a shader in every way that the world may draw it, so that its first real use is quick.
-    void Rehearse(const std::string& shader);
+    void Rehearse(const ShaderCollection::Shader& shader);
     void GatherWorld(const Camera& camera, View& view);
     void DrawShadows(const View& view);
     void DrawSky(const View& view);
