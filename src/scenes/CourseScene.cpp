@@ -96,11 +96,13 @@ void BuildCourseScene() {
 }
 
 void PrepareEquippedRider() {
-    const std::string equipped = Hub()->m_StoreManager()->GetEquippedItem(VantStore::CHARACTERS_CATEGORY.m_Name);
+    const auto& store = *Hub()->m_StoreManager();
+    const std::string equipped = store.GetEquippedItem(VantStore::CHARACTERS_CATEGORY.m_Name);
     const auto roster = RiderModels::Roster();
-    // The title falls back on the starter, as the character manager will.
+    // Without one that is owned, the title falls back on the starter, as the character manager will.
     const auto found = std::ranges::find(roster, equipped, &RiderModels::sRider::m_StoreItemId);
-    const RiderModels::sRider& rider = found == roster.end() ? roster.front() : *found;
+    const bool owned = found != roster.end() && store.GetItemBalance(equipped) > 0;
+    const RiderModels::sRider& rider = owned ? *found : roster.front();
     RiderModels::PrepareRider(rider.m_StoreItemId);
     PrepareWorldModels(rider.m_Theme);
 }

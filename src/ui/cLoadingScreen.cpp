@@ -91,9 +91,10 @@ void cLoadingScreen::PrepareIcons() {
 void cLoadingScreen::FollowLoad() {
     m_ProgressBar->SetValue(BAR_AT_START + BAR_FOR_DELAY + m_LoadingProgress->progress);
     if (m_State == eState::SHADERS && m_LoadingProgress->progress > WARM_UP_PROGRESS) {
+        // First, so that a faulty list is reported once and the load goes on without it.
+        m_State = eState::MAIN_SCENE;
         if (const auto shaders = ShaderCollection::Load("ShaderVariants"))
             shaders->WarmUp();
-        m_State = eState::MAIN_SCENE;
     } else if (m_State == eState::MAIN_SCENE && m_LoadingProgress->done) {
         m_State = eState::DONE;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Service.h"
+#include "engine/render/model/ModelFiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,20 +16,33 @@ struct WarmUpRequests final : Service {
     std::vector<ShaderCollection::Shader> shaders;
 };
 
+/// Throws for anything but "solid", "ground" or a list of them.
+bool IsDrawnOnGround(const Json& surfaces) {
+    const std::vector<std::string> kinds = OneOrMany(surfaces);
+    if (kinds.empty())
+        throw std::invalid_argument("a shader is drawn on at least one surface");
+    for (const std::string& kind : kinds)
+        if (kind != "solid" && kind != "ground")
+            throw std::invalid_argument("a shader is drawn on \"solid\" or \"ground\", not \"" + kind + '"');
+    return std::ranges::count(kinds, "ground") > 0;
+}
+
 } // namespace
 
 std::optional<ShaderCollection> ShaderCollection::Load(const std::string& name) {
     const std::string file = "shaders/" + name + ".json";
     if (!std::filesystem::exists(Assets::Path(file)))
         return std::nullopt;
-    ShaderCollection collection;
     const Json json = Assets::ReadJson(file);
+    if (!json.is_object())
+        throw AssetError(file, "the shaders are an object that names the surfaces each is drawn on");
+    ShaderCollection collection;
     for (const auto& [shader, surfaces] : json.items()) {
-        const auto kinds = surfaces.get<std::vector<std::string>>();
-        for (const std::string& kind : kinds)
-            if (kind != "solid" && kind != "ground")
-                throw AssetError(file, shader, "a shader is drawn on \"solid\" or \"ground\", not \"" + kind + '"');
-        collection.m_Shaders.push_back({shader, std::ranges::count(kinds, "ground") > 0});
+        try {
+            collection.m_Shaders.push_back({shader, IsDrawnOnGround(surfaces)});
+        } catch (const std::exception& error) {
+            throw AssetError(file, shader, error.what());
+        }
     }
     return collection;
 }

@@ -16,7 +16,7 @@ public:
         bool onGround = false;
     };
 
-    /// Empty when there is no such list.
+    /// Empty when there is no such list. Throws `AssetError` for a list that is not as above.
     static std::optional<ShaderCollection> Load(const std::string& name);
 
     /// Has them compiled and tried in the next frame that is drawn, all at once.

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Screen.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/host/OffscreenContext.h"
@@ -11,7 +12,11 @@
 #include "engine/render/Sky.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
 
 namespace {
 
@@ -154,6 +159,33 @@ TEST_F(RendererTest, RehearsingTheShadersLeavesEveryFrameAsItWouldHaveBeen) {
         Draw();
         EXPECT_EQ(m_Picture.pixels, plain.pixels) << "frame " << frame;
         EXPECT_EQ(m_Renderer.Stats().triangles, triangles) << "a rehearsal is not counted as drawing";
+    }
+}
+
+using ShaderCollectionTest = EngineTest;
+
+TEST_F(ShaderCollectionTest, AListNamesEachShaderWithTheSurfacesItIsDrawnOnOrIsAnErrorThatSaysWhere) {
+    const std::string folder = "../../tests/engine/render/shader_lists/";
+    const std::optional<ShaderCollection> list = ShaderCollection::Load(folder + "one_surface");
+    ASSERT_TRUE(list);
+    list->WarmUp();
+    const std::vector<ShaderCollection::Shader> shaders = ShaderCollection::TakeRequests();
+    ASSERT_EQ(shaders.size(), 2);
+    EXPECT_TRUE(shaders[0].name == "lit" && shaders[0].onGround);
+    EXPECT_TRUE(shaders[1].name == "lane_mark" && !shaders[1].onGround);
+    EXPECT_FALSE(ShaderCollection::Load(folder + "absent"));
+
+    const std::pair<const char*, const char*> faulty[] = {{"unknown_surface", "\"glass\""},
+                                                          {"not_a_surface", "lit"},
+                                                          {"names_alone", "an object"},
+                                                          {"no_surface", "at least one"}};
+    for (const auto& [file, cause] : faulty) {
+        try {
+            ShaderCollection::Load(folder + file);
+            ADD_FAILURE() << file << " is taken";
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(file), HasSubstr(cause)));
+        }
     }
 }
 
