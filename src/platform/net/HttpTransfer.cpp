@@ -1,8 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/Url.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -27,7 +26,12 @@ HttpTransfer::HttpTransfer(std::string address, HttpOptions options, std::string
         m_bFinished = true;
         return;
     }
-    [[maybe_unused]] static const CURLcode STARTED_ONCE = curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_Curl = CurlLibrary::Get();
+    if (!m_Curl) {
+        m_Response.m_Error = "The transfer library cannot be opened";
+        m_bFinished = true;
+        return;
+    }
     m_Thread = std::jthread([this](std::stop_token stop) {
         Run(std::move(stop));
         m_bFinished = true;
@@ -35,48 +39,48 @@ HttpTransfer::HttpTransfer(std::string address, HttpOptions options, std::string
 }
 
 void HttpTransfer::Run(std::stop_token stop) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(m_Curl->easy_cleanup)> curl(m_Curl->easy_init(), m_Curl->easy_cleanup);
     Configure(curl.get(), Url::Parse(m_Address).value_or(Url()).IsLoopback());
-    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &CheckForCancel);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &stop);
+    m_Curl->easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    m_Curl->easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &CheckForCancel);
+    m_Curl->easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &stop);
 
-    if (const CURLcode result = curl_easy_perform(curl.get()); result != CURLE_OK) {
-        m_Response = {result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result), 0, {}};
+    if (const CURLcode result = m_Curl->easy_perform(curl.get()); result != CURLE_OK) {
+        m_Response = {result == CURLE_WRITE_ERROR ? "The answer is too large" : m_Curl->easy_strerror(result), 0, {}};
         return;
     }
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    m_Curl->easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     m_Response.m_Status = static_cast<int>(status);
     if (status < FIRST_SUCCESS_STATUS || status > LAST_SUCCESS_STATUS)
         m_Response.m_Error = "HTTP status " + std::to_string(status);
 }
 
 void HttpTransfer::Configure(void* curl, bool loopback) {
-    curl_easy_setopt(curl, CURLOPT_URL, m_Address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Options.m_TimeLimit.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    m_Curl->easy_setopt(curl, CURLOPT_URL, m_Address.c_str());
+    m_Curl->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    m_Curl->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    m_Curl->easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    m_Curl->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    m_Curl->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Options.m_TimeLimit.count()));
+    m_Curl->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // Without this, giving up waits for a name look-up that hangs.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    m_Curl->easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    m_Curl->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
+    m_Curl->easy_setopt(curl, CURLOPT_WRITEDATA, this);
     if (loopback)
-        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+        m_Curl->easy_setopt(curl, CURLOPT_PROXY, "");
     if (!m_CaFile.empty()) {
         // This stands in for the system's bundle only; its folder of the same certificates stays trusted.
-        curl_easy_setopt(curl, CURLOPT_CAINFO, m_CaFile.c_str());
+        m_Curl->easy_setopt(curl, CURLOPT_CAINFO, m_CaFile.c_str());
     }
     if (!m_Options.m_BearerToken.empty()) {
-        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BEARER);
-        curl_easy_setopt(curl, CURLOPT_XOAUTH2_BEARER, m_Options.m_BearerToken.c_str());
+        m_Curl->easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BEARER);
+        m_Curl->easy_setopt(curl, CURLOPT_XOAUTH2_BEARER, m_Options.m_BearerToken.c_str());
     }
     if (m_Options.m_PostBody) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_Options.m_PostBody->size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, m_Options.m_PostBody->data());
+        m_Curl->easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_Options.m_PostBody->size()));
+        m_Curl->easy_setopt(curl, CURLOPT_POSTFIELDS, m_Options.m_PostBody->data());
     }
 }
 

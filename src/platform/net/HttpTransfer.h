@@ -8,6 +8,8 @@
 
 namespace platform {
 
+struct CurlLibrary;
+
 /// One request on a thread of its own, where name look-ups and handshakes cannot hold up a frame.
 /// The thread touches nothing of the game. Used by HttpClient alone.
 class HttpTransfer {
@@ -29,6 +31,7 @@ private:
     const std::string m_Address;
     const HttpOptions m_Options;
     const std::string m_CaFile;
+    const CurlLibrary* m_Curl = nullptr;
     HttpResponse m_Response;
     std::atomic<bool> m_bFinished = false;
     /// Last, so that it is joined before the rest is destroyed.

@@ -2,25 +2,69 @@
 
 #include "platform/formats/Texts.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <memory>
+#include <algorithm>
+#include <charconv>
 
 namespace platform {
+namespace {
 
+constexpr int HIGHEST_PORT = 65535;
+
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// After lowering.
+bool IsNameCharacter(char character) {
+    return (character >= 'a' && character <= 'z') || IsDigit(character) || character == '-' || character == '.' ||
+           character == '_';
+}
+
+/// Labels of letters, digits, '-' and '_', split by single dots, with one more dot allowed at the end.
+bool IsName(std::string_view host) {
+    return !host.empty() && !host.starts_with('.') && host.find("..") == std::string_view::npos &&
+           std::ranges::all_of(host, IsNameCharacter);
+}
+
+/// An IPv6 address as an address writes it, in brackets.
+bool IsBracketedAddress(std::string_view host) {
+    return host.size() > 2 && host.starts_with('[') && host.ends_with(']') &&
+           std::ranges::all_of(host.substr(1, host.size() - 2), [](char character) {
+               return IsDigit(character) || (character >= 'a' && character <= 'f') || character == ':' ||
+                      character == '.';
+           });
+}
+
+bool IsPort(std::string_view text) {
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return !text.empty() && std::ranges::all_of(text, IsDigit) && error == std::errc() && port <= HIGHEST_PORT;
+}
+
+} // namespace
+
+// Stricter than the web's own rules: the host is a plain name or address, with no user before it, so that whatever
+// reads the address later cannot find another host in it than the one that was checked here.
 std::optional<Url> Url::Parse(std::string_view address) {
     const std::string lower = ToLower(address);
     const bool secure = lower.starts_with("https://");
-    if ((!secure && !lower.starts_with("http://")) || HasControlCharacters(lower))
+    if ((!secure && !lower.starts_with("http://")) || HasControlCharacters(lower) ||
+        lower.find(' ') != std::string::npos)
         return std::nullopt;
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parser(curl_url(), &curl_url_cleanup);
-    char* host = nullptr;
-    if (curl_url_set(parser.get(), CURLUPART_URL, lower.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parser.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+    const std::string_view afterScheme = std::string_view(lower).substr(lower.find("://") + 3);
+    const std::string_view authority = afterScheme.substr(0, afterScheme.find_first_of("/?#"));
+    std::string_view host = authority;
+    if (const size_t colon = authority.rfind(':');
+        colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
+        if (!IsPort(authority.substr(colon + 1)))
+            return std::nullopt;
+        host = authority.substr(0, colon);
+    }
+    if (!IsName(host) && !IsBracketedAddress(host))
         return std::nullopt;
-    const std::unique_ptr<char, decltype(&curl_free)> ownedHost(host, &curl_free);
-    return Url{host, secure};
+    return Url{std::string(host), secure};
 }
 
 bool Url::IsRoot(const std::string& text) {

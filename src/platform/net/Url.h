@@ -8,7 +8,8 @@ namespace platform {
 
 /// The parts of a web address that decide whether and how it may be used.
 struct Url {
-    /// Nothing unless `address` is a well-formed http or https address without blanks or control characters.
+    /// Nothing unless `address` is an http or https address without blanks or control characters, whose host is a name
+    /// of letters, digits, '-', '_' and dots, or an IPv6 address in brackets, with a port or none, and no user.
     static std::optional<Url> Parse(std::string_view address);
     /// A host with an optional path and no scheme, such as "cdn.example.com/games".
     static bool IsRoot(const std::string& text);
