@@ -2,7 +2,6 @@
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Freetype REQUIRED)
-find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(benchmark REQUIRED)

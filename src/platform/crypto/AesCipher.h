@@ -2,6 +2,8 @@
 
 #include "platform/crypto/Bytes.h"
 
+#include <array>
+
 namespace platform {
 
 /// AES-256 in CBC mode with PKCS#7 padding. Every message starts afresh from the same vector.
@@ -19,10 +21,11 @@ public:
     Bytes Decrypt(ByteView ciphertext) const;
 
 private:
-    Bytes Transform(ByteView input, bool encrypt) const;
+    static constexpr std::size_t ROUNDS = 14;
 
-    Bytes m_Key;
-    Bytes m_Vector;
+    /// The key expanded once: a block of key for each round and one before the first.
+    std::array<std::uint8_t, (ROUNDS + 1) * BLOCK_SIZE> m_RoundKeys{};
+    std::array<std::uint8_t, BLOCK_SIZE> m_Vector{};
 };
 
 } // namespace platform
