@@ -51,6 +51,14 @@ TEST(UrlTest, RefusesAnythingButAPlainHostAndPort) {
         EXPECT_EQ(Url::Parse(address), std::nullopt) << address;
 }
 
+// Other ways of writing this computer's address count as another host, which must then be reached securely.
+TEST(UrlTest, OnlyThePlainNamesOfThisComputerAreLoopback) {
+    for (const std::string_view address : {"http://localhost/x", "http://127.0.0.1:8080", "http://[::1]:80"})
+        EXPECT_TRUE(Url::Parse(address)->IsLoopback()) << address;
+    for (const std::string_view address : {"http://127.1", "http://2130706433", "http://0x7f.1", "http://localhost."})
+        EXPECT_FALSE(Url::Parse(address)->IsLoopback()) << address;
+}
+
 TEST(UrlTest, ARootIsAHostAndPathWithoutAScheme) {
     EXPECT_TRUE(Url::IsRoot("cdn.example.com/games"));
     EXPECT_FALSE(Url::IsRoot("https://cdn.example.com/games"));
