@@ -13,9 +13,13 @@ struct Point2 {
     constexpr Point2() = default;
     constexpr Point2(int x, int y) : x(x), y(y) {}
 
-    constexpr Point2 operator+(Point2 other) const { return {x + other.x, y + other.y}; }
-    constexpr Point2 operator-(Point2 other) const { return {x - other.x, y - other.y}; }
-    constexpr Point2 operator*(int factor) const { return {x * factor, y * factor}; }
+    constexpr Point2 operator+(Point2 other) const { return {Wrapping::Add(x, other.x), Wrapping::Add(y, other.y)}; }
+    constexpr Point2 operator-(Point2 other) const {
+        return {Wrapping::Subtract(x, other.x), Wrapping::Subtract(y, other.y)};
+    }
+    constexpr Point2 operator*(int factor) const {
+        return {Wrapping::Multiply(x, factor), Wrapping::Multiply(y, factor)};
+    }
     /// The vector's components are first truncated towards zero.
     Point2 operator+(engine::Vec2 vector) const { return *this + Truncate(vector); }
     Point2 operator-(engine::Vec2 vector) const { return *this - Truncate(vector); }

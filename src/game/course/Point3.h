@@ -18,9 +18,15 @@ struct Point3 {
         : x(engine::ToInt(vector.x)), y(engine::ToInt(vector.y)), z(engine::ToInt(vector.z)) {}
     explicit operator engine::Vec3() const { return engine::Vec3(x, y, z); }
 
-    constexpr Point3 operator+(Point3 other) const { return {x + other.x, y + other.y, z + other.z}; }
-    constexpr Point3 operator-(Point3 other) const { return {x - other.x, y - other.y, z - other.z}; }
-    constexpr Point3 operator*(int factor) const { return {x * factor, y * factor, z * factor}; }
+    constexpr Point3 operator+(Point3 other) const {
+        return {Wrapping::Add(x, other.x), Wrapping::Add(y, other.y), Wrapping::Add(z, other.z)};
+    }
+    constexpr Point3 operator-(Point3 other) const {
+        return {Wrapping::Subtract(x, other.x), Wrapping::Subtract(y, other.y), Wrapping::Subtract(z, other.z)};
+    }
+    constexpr Point3 operator*(int factor) const {
+        return {Wrapping::Multiply(x, factor), Wrapping::Multiply(y, factor), Wrapping::Multiply(z, factor)};
+    }
     friend constexpr Point3 operator*(int factor, Point3 point) { return point * factor; }
     Point3 operator+(engine::Vec3 vector) const { return *this + Point3(vector); }
     Point3 operator-(engine::Vec3 vector) const { return *this - Point3(vector); }

@@ -5,6 +5,20 @@
 #include <cstdint>
 #include <unordered_map>
 
+/// Grid arithmetic wraps on overflow, as a grid point's hash does: a remote record can send the rider as far as a float
+/// reaches, and cells that far away must still be well defined.
+namespace Wrapping {
+constexpr int Add(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr int Subtract(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+constexpr int Multiply(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+} // namespace Wrapping
+
 /// Hasher and key equality of the maps keyed by grid points: two points with one hash are one key.
 struct PointKey {
     template <typename Point>
