@@ -52,8 +52,10 @@ void cTapToPlay::OnEnable() {
         Hub()->m_JumpManager->SetInputDelay(m_fInputDelayTime);
 }
 
+/// Gives back only the time that this page stopped: the title's page goes while a countdown may hold the ride.
 void cTapToPlay::OnDisable() {
-    Time::SetScale(1);
+    if (m_bPauseOnEnable)
+        Time::SetScale(1);
 }
 
 void cTapToPlay::OnUpdate() {

@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-/// Makes a page wait for a touch, and then goes on as that page calls for. Time runs again when it is hidden.
+/// Makes a page wait for a touch, and then goes on as that page calls for. A page that stopped time lets it run again
+/// when it is hidden.
 class cTapToPlay final : public engine::Component {
 public:
     enum class eContinueTrigger {

@@ -36,7 +36,8 @@ write_player() {
 }
 
 write_launch() {
-  pick 0 0 10 20 30 30 60 144 && local fps="--fps $it"
+  # Uneven rates too: which frame a pause or a page's end falls on differs with each.
+  pick 0 0 10 20 24 25 30 30 50 60 75 144 && local fps="--fps $it"
   [ "$it" != 0 ] || fps=
   pick 540x960 540x960 360x780 768x1024 && local size=$it
   # Mostly later, by minutes or by days, but a clock can be set back too.

@@ -215,6 +215,8 @@ void cGameManager::FinishTransition() {
 
 void cGameManager::OnPause(bool paused) {
     const bool riding = m_State == eState::PLAYING || m_State == eState::JUMPING;
+    if (riding && HasRideEnded())
+        return;
     if (!riding && !IsInCountdownState()) {
         if (paused)
             m_AppResumeState = eState::NONE;
@@ -231,6 +233,20 @@ void cGameManager::OnPause(bool paused) {
         m_AppResumeState = m_State;
     m_bCountdownFromAppPause = true;
     AudioListener::SetPaused(true);
+}
+
+/// The state stays a ride's while the crash plays, and a countdown then would count in a wreck.
+bool cGameManager::HasRideEnded() const {
+    using enum cPlayerController::ePlayerState;
+    switch (m_PlayerController->m_PlayerState) {
+    case DEATH:
+    case WAITING_AFTER_DEATH:
+        return true;
+    case LEVEL_COMPLETE:
+        return !Hub()->m_JumpManager->IsBoarderAlive();
+    default:
+        return false;
+    }
 }
 
 bool cGameManager::IsInCountdownState() const {

@@ -75,6 +75,8 @@ public:
 
     bool IsTransitioning() const { return m_TransitionTimer > 0.0f; }
     bool IsInCountdownState() const;
+    /// The rider has crashed on the course or in the super jump, and what follows is the continue page.
+    bool HasRideEnded() const;
     bool IsAppPauseContinueCountdown() const { return m_bCountdownFromAppPause; }
     bool HasCollectedAllTapes() const;
     bool IsAnyTutorialScreenActive(bool bMountain, bool bJump, bool bTitle) const;

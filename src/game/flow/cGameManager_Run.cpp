@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/text/Text.h"
+#include "framework/ads/AdFrameworkInterface.h"
 #include "framework/analytics/cAnalyticsManager.h"
 #include "game/course/cMountainManager.h"
 #include "game/flow/cAudioManager.h"
@@ -43,15 +44,19 @@ constexpr float GEM_CONTINUE_DELAY = 0.2f;
 } // namespace
 
 void cGameManager::EnterRunStarting() {
+    cAudioManager& audio = *cAudioManager::m_Instance;
+    audio.StopMusic();
     Hub()->m_GameStartManager->Exit();
     Hub()->m_UIManager->HidePage(ePage::TITLE_SCREEN);
 
-    cAudioManager& audio = *cAudioManager::m_Instance;
     audio.StopMusic(true, TITLE_MUSIC_FADE_TIME, true);
     audio.ChangeAmbient(m_MountainManager->m_CurrentAmbience, cAudioManager::eAmbientTransitionType::CROSS_FADE);
     Hub()->m_InputManager->SetEnabled(true);
 
     m_RunData->StartNewRun();
+    // Each run counts its own stage-complete adverts, from the start that the remote advert settings give.
+    if (const auto adverts = AdFrameworkInterface::GetInstance())
+        adverts->ResetInterstitialShownCounter("StageComplete", true);
     StartState(eState::LEVEL_STARTING);
     m_MountainManager->GetObject().SetActive(true);
     AttachAudioListenerToPlayer(true);

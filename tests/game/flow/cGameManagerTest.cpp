@@ -170,6 +170,60 @@ TEST_F(GameFlowTest, APauseDuringGoCountsInAgain) {
     EXPECT_FALSE(AudioListener::IsPaused());
 }
 
+TEST_F(GameFlowTest, TheCountdownHoldsTheRideWhileTheTitleLeaves) {
+    LaunchSeasoned();
+    Game().TransitionToState(eState::RUN_STARTING);
+    ASSERT_TRUE(RunUntilState(eState::PLAYING));
+    ASSERT_TRUE(IsShown(ePage::TITLE_SCREEN));
+    PauseAndResume();
+    PauseAndResume();
+    int frames = 0;
+    for (; Game().m_State == eState::GAME_CONTINUE_COUNTDOWN_START && frames < 2000; ++frames) {
+        ASSERT_EQ(Time::Scale(), 0) << frames;
+        RunFrames();
+    }
+    EXPECT_FALSE(IsShown(ePage::TITLE_SCREEN));
+    EXPECT_EQ(Game().m_State, eState::PLAYING);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+struct WreckCase {
+    const char* name;
+    bool inTheJump;
+
+    friend std::ostream& operator<<(std::ostream& out, const WreckCase& each) { return out << each.name; }
+};
+
+const WreckCase WRECK_CASES[]{{"OnTheCourse", false}, {"InTheSuperJump", true}};
+
+class WreckTest : public GameFlowTest, public testing::WithParamInterface<WreckCase> {};
+
+TEST_P(WreckTest, APauseWhileTheCrashPlaysCountsNothingIn) {
+    LaunchSeasoned();
+    StartRide();
+    if (GetParam().inTheJump) {
+        Game().StartState(eState::JUMPING);
+        ASSERT_TRUE(RunUntilState(eState::PLAYING));
+        Hub()->m_JumpManager->SetState(cJumpManager::JumpStage::JUMP_FAILED);
+    } else {
+        Game().m_PlayerController->SetPlayerState(cPlayerController::ePlayerState::DEATH);
+    }
+    RunFrames(2);
+    PauseAndResume();
+    EXPECT_EQ(Game().m_State, eState::PLAYING);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(AudioListener::IsPaused());
+
+    ASSERT_TRUE(RunUntil([] { return IsShown(ePage::CONTINUE_SCREEN); }));
+    EXPECT_FALSE(IsShown(ePage::GAME_CONTINUE_COUNTDOWN));
+    PauseAndResume();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown(ePage::CONTINUE_SCREEN));
+    EXPECT_FALSE(IsShown(ePage::GAME_CONTINUE_COUNTDOWN));
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, WreckTest, testing::ValuesIn(WRECK_CASES), testing::PrintToStringParamName());
+
 TEST_F(GameFlowTest, TheTutorialIsCountedBackInUnlessACardHoldsItAlready) {
     Launch();
     StartRide();
