@@ -87,7 +87,9 @@ void cRemoteAssetData::ProcessAssetsJson() {
     for (const auto& [name, crc] : crcs.items()) {
         const std::string known = GetAssetCRCValue(name);
         if (!IsSafeAssetName(name))
-            Log::Warning("cRemoteAssetData: {} lists an asset whose name is refused", m_CRCName);
+            Log::Error("Remote data: the set \"{}\" lists an asset whose name would lead out of its folder. It is "
+                       "not asked for.",
+                       m_CRCName);
         else if (!name.starts_with('.') && (known.empty() || known != JsonText(crc)))
             m_AssetsToProcess.push_back({name, JsonText(crc)});
     }

@@ -439,8 +439,10 @@ TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAga
     EXPECT_THAT(m_Host.TakeRequests(),
                 ElementsAre(Path("crc.json"), Path("remote_data.json"), Path("remote_data/files/%2e%2e/a?b")));
     EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), "");
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the asset \"%2e%2e/a?b\" of the set \"remote_data\" is refused: its "
-                                                 "checksum is")));
+    const auto unsafe = HasSubstr("the set \"remote_data\" lists an asset whose name would lead out of its folder");
+    EXPECT_THAT(TakeErrors(), ElementsAre(unsafe, unsafe, unsafe, unsafe,
+                                          HasSubstr("the asset \"%2e%2e/a?b\" of the set \"remote_data\" is refused: "
+                                                    "its checksum is")));
     m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "1");
     PollAgain();
     EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), cRemoteData::ComputeChecksumText("1"));
