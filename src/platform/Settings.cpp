@@ -56,14 +56,10 @@ std::vector<std::string> ReadRoots(const Json& value) {
         throw std::runtime_error("must be a list of texts");
     std::vector<std::string> roots;
     for (const Json& element : value) {
-        // Roots are always reached over https, so saying so is harmless.
-        constexpr std::string_view SCHEME = "https://";
-        std::string root = ReadText(element);
-        root.erase(0, root.starts_with(SCHEME) ? SCHEME.size() : 0);
-        root.erase(root.find_last_not_of('/') + 1);
-        if (!Url::IsRoot(root))
+        std::optional<std::string> root = Url::ReadRoot(ReadText(element));
+        if (!root)
             throw std::runtime_error("must list https hosts, such as \"cdn.example.com/games\"");
-        roots.push_back(std::move(root));
+        roots.push_back(std::move(*root));
     }
     return roots;
 }

@@ -31,10 +31,7 @@ constexpr const char* ADVERT_SET_NAME = "adverts";
 
 void BuildApp() {
     Object::Create(VantApp::OBJECT_NAME).Add<VantApp>().m_VersionXML = Assets::ReadText("version.xml");
-    // The others are parts of the European Economic Area whose zones are not named after Europe.
-    Object::Create("Privacy").Add<cPrivacyHelper>().m_EUZoneStrings = {
-        "europe",       "atlantic/azores", "atlantic/canary", "atlantic/madeira", "atlantic/reykjavik",
-        "africa/ceuta", "nicosia"};
+    Object::Create("Privacy").Add<cPrivacyHelper>().m_EUZoneStrings = ConsentZones();
     Object::Create("Analytics").Add<cAnalyticsManager>();
 }
 
@@ -96,6 +93,20 @@ void BuildRatings() {
 }
 
 } // namespace
+
+const std::vector<std::string>& ConsentZones() {
+    static const std::vector<std::string> zones = {
+        "europe",
+        // Islands and outermost regions of the area, whose zones are named after another continent or ocean
+        "atlantic/azores", "atlantic/madeira", "atlantic/canary", "africa/ceuta", "america/guadeloupe",
+        "america/martinique", "america/cayenne", "america/marigot", "indian/reunion", "indian/mayotte", "asia/nicosia",
+        "asia/famagusta", "atlantic/reykjavik", "atlantic/jan_mayen",
+        // Norway's own rules on personal data hold there as well.
+        "arctic/longyearbyen",
+        // Older names, which a device may still report
+        "cet", "eet", "met", "wet", "eire", "iceland", "poland", "portugal"};
+    return zones;
+}
 
 void BuildServices() {
     BuildApp();

@@ -37,6 +37,23 @@ void Settle() {
             TellOutcome(*listener);
 }
 
+bool IsLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+/// Where no letter runs on at either end, so that "eet" is found in "EET" and "EET-2EEST" but not in
+/// "Africa/Freetown". An empty fragment is found anywhere.
+bool ContainsWord(std::string_view text, std::string_view fragment) {
+    if (fragment.empty())
+        return true;
+    for (std::size_t at = text.find(fragment); at != std::string_view::npos; at = text.find(fragment, at + 1)) {
+        const std::size_t end = at + fragment.size();
+        if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool cPrivacyHelper::GetConsentChoiceMade() {
@@ -77,6 +94,6 @@ void cPrivacyHelper::OnCreate() {
 bool cPrivacyHelper::IsInConsentZone() const {
     const std::string zone = platform::ToLower(Vantor::VantApp::m_Instance->GetNativeTimeZone());
     return std::ranges::any_of(m_EUZoneStrings, [&zone](const std::string& fragment) {
-        return zone.find(platform::ToLower(fragment)) != std::string::npos;
+        return ContainsWord(zone, platform::ToLower(fragment));
     });
 }

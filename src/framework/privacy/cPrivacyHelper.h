@@ -12,7 +12,8 @@ class cPrivacyHelper final : public engine::Component {
 public:
     static constexpr const char* m_PrefsConsentKey = "PREFS_PRIVACY_CONSENT_GIVEN";
 
-    /// Consent is asked where the time zone's name contains one of these, in any letter case.
+    /// Consent is asked where the time zone's name contains one of these, in any letter case, with no letter running
+    /// on at either end. An empty one matches every zone.
     std::vector<std::string> m_EUZoneStrings;
 
     static bool GetConsentChoiceMade();

@@ -11,6 +11,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/net/Url.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 using namespace engine;
@@ -64,14 +65,19 @@ void cRemoteAssetData::DataHasNotChanged() {
 
 void cRemoteAssetData::ProcessAssetsJson() {
     const platform::Json list = ParseJsonString();
+    if (list.is_null())
+        return; // No list has been read, which says nothing of the assets held.
     if (!list.contains("crcs")) {
         m_AssetManifest.clear();
         SaveManifest();
         return;
     }
     const platform::Json& crcs = JsonMember(list, "crcs");
-    if (!crcs.is_object())
+    if (!crcs.is_object()) {
+        Log::Error("Remote data: the set \"{}\" is refused: its \"crcs\" is not an object. The assets held are kept.",
+                   m_CRCName);
         return;
+    }
     const std::size_t held = m_AssetManifest.size();
     DictionaryExtensionMethods::RemoveAll(m_AssetManifest, [&crcs](const std::string& name, const sManifestEntry&) {
         return name.starts_with('.') || !crcs.contains(name);
@@ -81,7 +87,9 @@ void cRemoteAssetData::ProcessAssetsJson() {
     for (const auto& [name, crc] : crcs.items()) {
         const std::string known = GetAssetCRCValue(name);
         if (!IsSafeAssetName(name))
-            Log::Warning("cRemoteAssetData: {} lists an asset whose name is refused", m_CRCName);
+            Log::Error("Remote data: the set \"{}\" lists an asset whose name would lead out of its folder. It is "
+                       "not asked for.",
+                       m_CRCName);
         else if (!name.starts_with('.') && (known.empty() || known != JsonText(crc)))
             m_AssetsToProcess.push_back({name, JsonText(crc)});
     }
@@ -94,16 +102,23 @@ Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
         co_await NextFrame{};
     const HttpResponse& response = request.GetResponse();
     if (!request.Succeeded())
-        AssetDownloadFailed(asset.assetName, response.m_Error);
-    else if (ComputeChecksumText(response.m_Body) != asset.crc)
-        AssetDownloadFailed(asset.assetName, "CRC Mismatch");
+        AssetDownloadFailed(asset.assetName, fmt::format("the download failed ({})", response.m_Error));
+    else if (const std::string checksum = ComputeChecksumText(response.m_Body); checksum != asset.crc)
+        AssetDownloadFailed(asset.assetName,
+                            fmt::format("its checksum is {}, and the list gives {}", checksum, asset.crc));
     else if (!HasRoomFor(asset.assetName, response.m_Body))
-        AssetDownloadFailed(asset.assetName, "No room in the manifest");
+        AssetDownloadFailed(asset.assetName, "the downloaded assets would take more than the room kept for them");
     else
         AcceptAsset(asset, response.m_Body);
     std::erase_if(m_AssetsToProcess,
                   [&asset](const sRemoteAsset& queued) { return queued.assetName == asset.assetName; });
     m_AssetDownloadStatus = eDownloadStatus::IDLE;
+}
+
+void cRemoteAssetData::AssetDownloadFailed(const std::string& name, const std::string& error) const {
+    Log::Error(
+        "Remote data: the asset \"{}\" of the set \"{}\" is refused: {}. It is asked for again at the next poll.", name,
+        m_CRCName, error);
 }
 
 void cRemoteAssetData::AcceptAsset(const sRemoteAsset& asset, const std::string& text) {

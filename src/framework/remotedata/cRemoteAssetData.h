@@ -53,8 +53,8 @@ public:
     std::string GetAssetDownloadPath(const std::string& name) const;
     std::string GetAssetFileName(const std::string& name) const;
 
-    /// A hook. The asset is queued again at the next poll.
-    void AssetDownloadFailed(const std::string& /*name*/, const std::string& /*error*/) {}
+    /// Logs why. The asset is queued again at the next poll.
+    void AssetDownloadFailed(const std::string& name, const std::string& error) const;
 
 private:
     struct sRemoteAsset {

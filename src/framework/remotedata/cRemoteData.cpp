@@ -8,6 +8,7 @@
 #include "framework/util/Crc32.h"
 #include "platform/net/HttpRequest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 using namespace engine;
@@ -72,29 +73,46 @@ bool cRemoteData::RequestDownload(const std::string& expectedCRC) {
 
 Routine cRemoteData::Download() {
     m_DownloadStatus = eDownloadStatus::DOWNLOADING;
-    const HttpRequest request(cRemoteDataManager::m_Instance->MakeRequestAddress(GetDownloadPath()));
+    const std::string path = GetDownloadPath();
+    const HttpRequest request(cRemoteDataManager::m_Instance->MakeRequestAddress(path));
     while (!request.IsDone())
         co_await NextFrame{};
-    const std::string& text = request.GetResponse().m_Body;
-    if (request.Succeeded() && ComputeChecksumText(text) == m_ExpectedCRCValue)
-        Apply(text);
-    else
-        RemoteDataFailed();
+    const HttpResponse& response = request.GetResponse();
+    if (!request.Succeeded()) {
+        Refuse(path, fmt::format("the download failed ({})", response.m_Error));
+    } else if (const std::string checksum = ComputeChecksumText(response.m_Body); checksum != m_ExpectedCRCValue) {
+        Refuse(path, fmt::format("its checksum is {}, and the checksum list gives {}", checksum, m_ExpectedCRCValue));
+    } else {
+        Apply(path, response.m_Body);
+    }
 }
 
-void cRemoteData::Apply(const std::string& text) {
+void cRemoteData::Refuse(const std::string& path, std::string_view reason) {
+    Log::Error("Remote data: the set \"{}\" from {} is refused: {}. The copy held is kept.", m_CRCName, path, reason);
+    RemoteDataFailed();
+}
+
+void cRemoteData::Apply(const std::string& path, const std::string& text) {
     try {
         SetData(text);
-        const bool saved = SaveAsFile();
-        if (saved)
-            Prefs::Delete(ChecksumKey(m_CRCName)); // It was the checksum of the copy that has just been replaced.
-        DataHasChanged();
-        if (saved)
-            SetCRCValue(m_ExpectedCRCValue);
-    } catch (const std::exception&) {
-        // The checksum was not stored, so the next poll tries again.
-        m_DownloadStatus = eDownloadStatus::IDLE;
+    } catch (const std::runtime_error& error) {
+        // What was held is untouched, so the consumers hear of it again, as after any failed download.
+        Refuse(path, error.what());
+        return;
     }
+    const bool saved = SaveAsFile();
+    if (saved)
+        Prefs::Delete(ChecksumKey(m_CRCName)); // It was the checksum of the copy that has just been replaced.
+    try {
+        DataHasChanged();
+    } catch (...) {
+        // A consumer's own fault, which the engine reports. No checksum is stored, so the next poll tries again.
+        m_DownloadStatus = eDownloadStatus::IDLE;
+        Prefs::Save();
+        throw;
+    }
+    if (saved)
+        SetCRCValue(m_ExpectedCRCValue);
     Prefs::Save();
 }
 
@@ -125,9 +143,13 @@ std::string cRemoteData::ComputeChecksumText(std::string_view text) {
 }
 
 void cRemoteData::SetData(const std::string& text) {
-    if (m_FileType == eFileType::JSON)
+    if (m_FileType == eFileType::JSON) {
+        // Every reader of a JSON set looks for an object, so anything else, such as a text cut short, would only
+        // put the good copy out of use.
+        if (!ParseJson(text).is_object())
+            throw std::runtime_error("it is not one JSON object");
         m_DownloadedJson = text;
-    else
+    } else
         (m_DownloadedXml ? *m_DownloadedXml : m_DownloadedXml.emplace()).Load(text);
 }
 
@@ -141,8 +163,9 @@ void cRemoteData::LoadSavedFile() {
     try {
         if (const std::string text = WithoutLengthPrefix(Files::Read(GetFileName()).value_or("")); !text.empty())
             SetData(text);
-    } catch (const std::runtime_error&) {
-        Log::Error("Error trying to load saved downloaded file");
+    } catch (const std::runtime_error& error) {
+        Log::Error("Error trying to load saved downloaded file {} of the set \"{}\": {}. The set is downloaded again.",
+                   GetFileName(), m_CRCName, error.what());
         SetCRCValue("");
     }
 }

@@ -52,7 +52,8 @@ public:
 
     // The saved copy
 
-    /// Throws when an XML set is given malformed text, and then keeps what it held.
+    /// Throws when an XML set is given text that is not well formed, or a JSON set one that is not a JSON object, and
+    /// then keeps what it held.
     void SetData(const std::string& text);
     /// A copy that is missing or unreadable clears the stored checksum, so that the set is fetched again.
     void LoadSavedFile();
@@ -91,7 +92,10 @@ public:
 
 private:
     engine::Routine Download();
-    void Apply(const std::string& text);
+    /// Logs why a download from `path` is not taken, and announces the set with what it held before.
+    void Refuse(const std::string& path, std::string_view reason);
+    /// A consumer's exception passes on, once the set is idle again.
+    void Apply(const std::string& path, const std::string& text);
     bool KeepsSavedCopy() const { return m_SaveDownloadedFile && !m_SaveAsFileName.empty(); }
 
     platform::XmlNode GetBaseNode(platform::XmlNode passedNode) const;

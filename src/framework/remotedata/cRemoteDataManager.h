@@ -137,8 +137,8 @@ private:
     engine::Routine UpdateSets(const platform::Json& crcs, bool& complete);
     engine::Routine WaitForDownloads();
 
-    /// Empty when they are given with the wrong type.
-    std::vector<std::string> ReadRoots(const platform::Json& config) const;
+    /// Empty, and says why in `refusal`, when they are given with the wrong type.
+    std::vector<std::string> ReadRoots(const platform::Json& config, std::string& refusal) const;
     /// True if there was any.
     bool StoreVersionValues(const platform::Json& misc);
 
@@ -152,6 +152,8 @@ private:
     float m_Timer = 0.0f;
     bool m_HasShownVMinMessage = false;
     engine::Ref<engine::Task> m_CurrentPollRoutine;
+    /// The text of the "config" set whose roots were refused last.
+    std::string m_RefusedConfig;
     int m_CRCAttempts = 0;
     std::optional<float> m_LastForceTime;
     /// Apart from the game's chance, so that the network never changes a course.

@@ -1,5 +1,6 @@
 #include "framework/remotedata/cRemoteDataManager.h"
 
+#include "engine/core/Log.h"
 #include "framework/app/VantApp.h"
 #include "framework/util/StoredValues.h"
 #include "platform/Settings.h"
@@ -29,15 +30,22 @@ constexpr std::array<std::pair<const char*, const char*>, 3> VERSION_VALUES = {{
 }};
 
 /// Roots are stored, so one that can never be asked would cut the game off from the hosts for good.
-bool IsRoot(const platform::Json& value) {
-    return value.is_string() && Url::IsRoot(JsonText(value));
+std::optional<std::string> AsRoot(const platform::Json& value) {
+    return value.is_string() ? Url::ReadRoot(JsonText(value)) : std::nullopt;
 }
 
 /// Nothing unless the value is an array of roots.
 std::optional<Roots> AsRoots(const platform::Json& value) {
-    if (!value.is_array() || !std::ranges::all_of(value, IsRoot))
+    if (!value.is_array())
         return std::nullopt;
-    return value.get<Roots>();
+    Roots roots;
+    for (const platform::Json& element : value) {
+        std::optional<std::string> root = AsRoot(element);
+        if (!root)
+            return std::nullopt;
+        roots.push_back(std::move(*root));
+    }
+    return roots;
 }
 
 } // namespace
@@ -79,25 +87,36 @@ void cRemoteDataManager::ProcessConfigJson(cRemoteData& remoteData, const std::s
         return;
     const platform::Json document = remoteData.ParseJsonString();
     const platform::Json& config = JsonMember(document, "config");
-    if (config.is_object() && SetDownloadRoot(ReadRoots(config))) {
+    std::string refusal = config.is_null() || config.is_object() ? "" : R"("config" is not an object)";
+    if (config.is_object() && SetDownloadRoot(ReadRoots(config, refusal))) {
         StopCRCDownload();
         SetDownloadState(eState::STATE_DOWNLOAD_CRC_REQUEST);
     }
+    // The set is announced at every poll, changed or not, and what it got wrong needs saying once.
+    const std::string& text = remoteData.GetJsonString();
+    if (!refusal.empty() && text != m_RefusedConfig)
+        Log::Error("Remote data: the set \"config\" names roots that are refused: {}. The roots stay as they were.",
+                   refusal);
+    m_RefusedConfig = refusal.empty() ? "" : text;
     if (const platform::Json& misc = JsonMember(config.is_object() ? config : document, "misc"); misc.is_object())
         ParseConfigJson(misc);
 }
 
-Roots cRemoteDataManager::ReadRoots(const platform::Json& config) const {
+Roots cRemoteDataManager::ReadRoots(const platform::Json& config, std::string& refusal) const {
     if (config.contains("cdn")) {
         const std::optional<Roots> roots = AsRoots(JsonMember(config, "cdn"));
+        if (!roots)
+            refusal = R"("cdn" is not a list of https hosts, such as "cdn.example.com/games")";
         return roots && roots->empty() ? m_InitialDownloadRoots : roots.value_or(Roots());
     }
     const platform::Json& urls = JsonMember(config, "urls");
     const platform::Json& root = JsonMember(urls, "root");
-    if (IsRoot(root))
-        return {JsonText(root)};
-    const bool wellTyped = root.is_null() && (urls.is_null() || urls.is_object());
-    return wellTyped ? m_InitialDownloadRoots : Roots();
+    if (const std::optional<std::string> read = AsRoot(root))
+        return {*read};
+    if (root.is_null() && (urls.is_null() || urls.is_object()))
+        return m_InitialDownloadRoots;
+    refusal = R"("urls" has no "root" that is an https host, such as "cdn.example.com/games")";
+    return {};
 }
 
 void cRemoteDataManager::ParseConfigJson(const platform::Json& misc) {

@@ -1,8 +1,11 @@
 #include "framework/remotedata/cRemoteDataManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/Url.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 using namespace engine;
@@ -14,6 +17,10 @@ namespace {
 /// Until the whole root list has failed this often, a failed request is followed by another at once.
 constexpr int m_FailureMaxLimit = 1;
 constexpr int MAX_ATTEMPTS = 10;
+
+void RefuseChecksumList(const std::string& path, std::string_view reason) {
+    Log::Error("Remote data: the checksum list {} is refused: {}.", path, reason);
+}
 
 } // namespace
 
@@ -66,11 +73,17 @@ void cRemoteDataManager::StopCRCDownload() {
 
 Routine cRemoteDataManager::Poll() {
     ++m_CRCAttempts;
-    const HttpRequest request(MakeRequestAddress(GetCRCPath()));
+    const std::string path = GetCRCPath();
+    const HttpRequest request(MakeRequestAddress(path));
     while (!request.IsDone())
         co_await NextFrame{};
-    const platform::Json list = ParseJson(request.GetResponse().m_Body);
+    const HttpResponse& response = request.GetResponse();
+    const platform::Json list = ParseJson(response.m_Body);
     if (!request.Succeeded() || !list.is_object()) {
+        // The built-in roots name no host at all, and a game that asks nobody has nothing to say about it.
+        if (const std::optional<Url> url = Url::Parse(path); !url || !url->IsUnresolvable())
+            RefuseChecksumList(path, request.Succeeded() ? "it is not a JSON object"
+                                                         : fmt::format("the download failed ({})", response.m_Error));
         FailAttempt(!request.Succeeded());
         co_return;
     }
@@ -99,8 +112,12 @@ Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, bool& complet
     bool configDownloaded = false;
     for (const std::string& name : names) {
         // A list with a malformed entry is not trusted beyond it, whoever the entry is for.
-        if (!JsonMember(crcs, name).is_number_integer())
+        if (!JsonMember(crcs, name).is_number_integer()) {
+            RefuseChecksumList(GetCRCPath(), fmt::format("the checksum of {} is not a whole number, so that set and "
+                                                         "those after it wait for the next poll",
+                                                         WriteJson(name)));
             co_return;
+        }
         const Ref<cRemoteData> set = GetRemoteDataSetWithName(name);
         if (!set || (name == m_ConfigCRCName && configDownloaded))
             continue;

@@ -71,6 +71,14 @@ bool Url::IsRoot(const std::string& text) {
     return text.find("://") == std::string::npos && Parse("https://" + text);
 }
 
+std::optional<std::string> Url::ReadRoot(std::string text) {
+    // Roots are always reached over https, so saying so is harmless.
+    constexpr std::string_view SCHEME = "https://";
+    text.erase(0, text.starts_with(SCHEME) ? SCHEME.size() : 0);
+    text.erase(text.find_last_not_of('/') + 1);
+    return IsRoot(text) ? std::optional(std::move(text)) : std::nullopt;
+}
+
 std::string Url::Escape(std::string_view text) {
     constexpr std::string_view UNRESERVED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;

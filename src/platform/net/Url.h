@@ -13,6 +13,9 @@ struct Url {
     static std::optional<Url> Parse(std::string_view address);
     /// A host with an optional path and no scheme, such as "cdn.example.com/games".
     static bool IsRoot(const std::string& text);
+    /// A root as a maker may write it, also with "https://" before it or a '/' after it, in the form of `IsRoot`.
+    /// Nothing if it is not one.
+    static std::optional<std::string> ReadRoot(std::string text);
     /// Percent-encodes all but letters, digits and "-._~", for one path segment or one query value.
     static std::string Escape(std::string_view text);
 

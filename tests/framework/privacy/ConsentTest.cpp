@@ -48,6 +48,26 @@ TEST_F(ConsentTest, NothingStartsWhileTheAnswerIsAwaitedAndNothingIsSentLater) {
     EXPECT_THAT(*Events(), AllOf(HasSubstr("Video:Unavailable:Lockers:Offline"), Not(HasSubstr("Early"))));
 }
 
+TEST_F(ConsentTest, AFragmentMatchesWholeWordsOfTheZoneInAnyCase) {
+    const std::vector<std::tuple<std::vector<std::string>, const char*, bool>> cases = {
+        {{}, "Europe/Paris", false},
+        {{""}, "Etc/UTC", true},
+        {{"EUROPE"}, "europe/Paris", true},
+        {{"nicosia"}, "Asia/Nicosia", true},
+        {{"eet"}, "EET", true},
+        {{"eet"}, "EET-2EEST", true},
+        {{"eet"}, "Africa/Freetown", false},
+        {{"met"}, "America/Metlakatla", false},
+        {{"asia/nicosia", "cet"}, "CET", true},
+    };
+    for (const auto& [fragments, zone, asked] : cases) {
+        Restart();
+        const ScopedVariable variable("TZ", zone);
+        Launch([&fragments] { Object::Create("Privacy").Add<cPrivacyHelper>().m_EUZoneStrings = fragments; });
+        EXPECT_EQ(cPrivacyHelper::GetConsentRequired(), asked) << zone;
+    }
+}
+
 TEST_F(ConsentTest, ARefusalStartsTheAdvertsButNeverTheAnalyticsInAnyZone) {
     LaunchIn("Europe/Paris");
     cPrivacyHelper::SetConsentGiven(false);

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "framework/remotedata/ContentHost.h"
@@ -27,22 +28,36 @@ std::string Tuning(int gems) {
     return "<tweakables><gems>" + std::to_string(gems) + "</gems></tweakables>";
 }
 
+struct Sledge final : Component, IRemoteAsset {
+    std::vector<sField> GetSerialisedFields() override { return {{"speed", &speed}, {"seats", &seats}}; }
+
+    float speed = 1;
+    std::vector<int> seats = {1};
+    int secret = 7;
+};
+
 class RemoteDataTest : public ServicesTest {
 protected:
     void LaunchWith(const std::vector<std::string>& roots = {"a"}) {
         Restart();
+        Log::Written().Add(this, [this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::ERROR)
+                m_Errors.emplace_back(line);
+        });
         m_Host.PointGameHere(roots);
         m_Host.TakeRequests();
-        Launch([] {
-            Object& object = Object::Create("RemoteData");
-            object.Add<cRemoteDataManager>().m_RemoteGameName = "pellomar";
-            object.Add<cRemoteData>().m_CRCName = "tweakables";
-            auto& assets = object.Add<cRemoteAssetData>();
-            assets.m_CRCName = "remote_data";
-            assets.m_FileType = cRemoteData::eFileType::JSON;
-            assets.m_SaveAsFileName = "assets.dat";
-        });
+        Launch(AddRemoteData);
         Settle();
+    }
+
+    static void AddRemoteData() {
+        Object& object = Object::Create("RemoteData");
+        object.Add<cRemoteDataManager>().m_RemoteGameName = "pellomar";
+        object.Add<cRemoteData>().m_CRCName = "tweakables";
+        auto& assets = object.Add<cRemoteAssetData>();
+        assets.m_CRCName = "remote_data";
+        assets.m_FileType = cRemoteData::eFileType::JSON;
+        assets.m_SaveAsFileName = "assets.dat";
     }
 
     /// Enough frames, each waiting for the network, for any poll here to end.
@@ -78,7 +93,13 @@ protected:
     /// The saved copy and its checksum.
     static auto Stored() { return std::pair(Files::Read(Set().GetFileName()), Set().GetSavedCRCValue()); }
 
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(m_Errors, {}); }
+
     ContentHost m_Host;
+
+private:
+    std::vector<std::string> m_Errors;
 };
 
 TEST_F(RemoteDataTest, ASetIsDownloadedOnceAndThenComesFromItsSavedCopy) {
@@ -105,6 +126,9 @@ TEST_F(RemoteDataTest, AMissingOrDamagedCopyIsFetchedAgain) {
         damage == "gone" ? void(Files::Remove(path)) : Files::Write(path, damage);
         LaunchWith();
         EXPECT_EQ(Gems(), 12) << damage;
+        EXPECT_EQ(Logged("Error trying to load saved downloaded file " + path + " of the set \"tweakables\""),
+                  damage != "gone")
+            << damage;
     }
 }
 
@@ -113,32 +137,83 @@ TEST_F(RemoteDataTest, ABadHostLeavesTheDataTheSavedCopyAndTheChecksumAsTheyWere
     LaunchWith();
     const auto before = Stored();
     const std::string path = Path("tweakables.xml");
-    const std::map<std::string, std::function<void()>> troubles = {
-        {"an error", [&] { m_Host.Serve(path, Tuning(2), 500); }},
-        {"cut short", [&] { m_Host.ServeCutShort(path, Tuning(2)); }},
-        {"garbage", [&] { m_Host.Serve(path, Tuning(3)); }},
-        {"not XML", [&] { m_Host.Publish("tweakables.xml", "<tweakables><gems>2</gems>"); }},
-        {"too much", [&] { m_Host.Publish("tweakables.xml", Tuning(2) + std::string(3'000'000, ' ')); }},
-        {"a garbage list", [&] { m_Host.Serve(Path("crc.json"), "[1, 2"); }},
-        {"a wordy checksum", [&] { m_Host.Serve(Path("crc.json"), R"({"crcs": {"tweakables": "new"}})"); }},
+    const std::string set = "the set \"tweakables\" from https://" + m_Host.Host() + path + " is refused: ";
+    const std::string list = "the checksum list https://" + m_Host.Host() + Path("crc.json") + " is refused: ";
+    struct Trouble {
+        std::string name;
+        std::function<void()> make;
+        /// What each line that it leaves in the log says.
+        std::string line;
+    };
+    const std::vector<Trouble> troubles = {
+        {"an error", [&] { m_Host.Serve(path, Tuning(2), 500); }, set + "the download failed (HTTP status 500)"},
+        {"cut short", [&] { m_Host.ServeCutShort(path, Tuning(2)); }, set + "the download failed"},
+        {"garbage", [&] { m_Host.Serve(path, Tuning(3)); }, set + "its checksum is "},
+        {"not XML", [&] { m_Host.Publish("tweakables.xml", "<tweakables><gems>2</gems>"); }, set + "Malformed XML"},
+        {"too much", [&] { m_Host.Publish("tweakables.xml", Tuning(2) + std::string(3'000'000, ' ')); },
+         set + "the download failed"},
+        {"a garbage list", [&] { m_Host.Serve(Path("crc.json"), "[1, 2"); }, list + "it is not a JSON object"},
+        {"a wordy checksum", [&] { m_Host.Serve(Path("crc.json"), R"({"crcs": {"tweakables": "new"}})"); },
+         list + "the checksum of \"tweakables\" is not a whole number"},
         {"a wordy stranger",
          [&] {
              m_Host.Serve(Path("crc.json"), R"({"crcs": {"stranger": 1.5, "tweakables": )" +
                                                 cRemoteData::ComputeChecksumText(Tuning(2)) + "}}");
-         }},
-        {"untrusted", [&] { Settings::Get().m_CaFile.clear(); }},
+         },
+         list + "the checksum of \"stranger\" is not a whole number"},
+        {"untrusted", [&] { Settings::Get().m_CaFile.clear(); }, list + "the download failed"},
     };
-    for (const auto& [name, makeTrouble] : troubles) {
+    for (const auto& [name, makeTrouble, line] : troubles) {
         Settings::Load();
         m_Host.Publish("tweakables.xml", Tuning(2));
         makeTrouble();
+        TakeErrors();
         PollAgain();
         EXPECT_EQ(Stored(), before) << name;
         EXPECT_EQ(Gems(), 1) << name;
+        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr(line)))) << name;
     }
     Settings::Load();
     PollAgain();
     EXPECT_EQ(Gems(), 2);
+}
+
+TEST_F(RemoteDataTest, AJsonSetThatDoesNotParseKeepsItsCopyItsChecksumAndItsAssets) {
+    PublishAssets({{"Sledge.json", R"({"speed": 2})"}});
+    LaunchWith();
+    const auto stored = [] {
+        const cRemoteData& list = *Manager().GetRemoteDataSetWithName("remote_data");
+        return std::pair(Files::Read(list.GetFileName()), list.GetSavedCRCValue());
+    };
+    const auto before = stored();
+    const std::string refusal = "the set \"remote_data\" from https://" + m_Host.Host() + Path("remote_data.json") +
+                                " is refused: it is not one JSON object";
+    for (const std::string broken : {R"({"crcs": {"Sledge.json": )", "[]", R"("crcs")", "{} {}", ""}) {
+        m_Host.Publish("remote_data.json", broken);
+        LaunchWith();
+        EXPECT_EQ(stored(), before) << broken;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal))) << broken;
+        auto& sledge = Object::Create("Sledge").Add<Sledge>();
+        EXPECT_TRUE(Assets().RegisterAsset(&sledge)) << broken;
+        EXPECT_EQ(sledge.speed, 2) << broken;
+    }
+}
+
+TEST_F(RemoteDataTest, EachRefusalIsLoggedOnceAndAGameThatAsksNobodyLogsNone) {
+    Launch(AddRemoteData);
+    Settle();
+    EXPECT_EQ(Manager().GetDownloadState(), cRemoteDataManager::eState::STATE_NONE);
+    EXPECT_FALSE(Logged("Remote data:"));
+
+    LaunchWith({"a", "b"});
+    for (int poll = 0; poll < 3; ++poll) {
+        RunSeconds(30);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.size(), m_Host.TakeRequests().size());
+        EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(HasSubstr("crc.json is refused: the download failed (HTTP "
+                                                                 "status 404)"))));
+        PollAgain();
+    }
 }
 
 TEST_F(RemoteDataTest, ASlowSetStallsNoFrameAndALaterPollWaitsForIt) {
@@ -191,6 +266,8 @@ TEST_F(RemoteDataTest, ASetThatAConsumerChokedOnCanBeTakenBack) {
         m_Host.Publish("tweakables.xml", Tuning(gems));
         PollAgain();
     }
+    // The consumer's own defect is the game's, not the host's.
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("too many")));
     LaunchWith();
     EXPECT_EQ(Gems(), 1);
 }
@@ -258,10 +335,14 @@ TEST_F(RemoteDataTest, TheConfigurationMovesTheRootsUntilTheSettingsChange) {
 
     for (const char* unusable : {R"({"config": 3})", R"({"config": {"cdn": "x"}})", R"({"config": {"cdn": [1]}})",
                                  R"({"config": {"urls": {"root": 1}}})", R"({"config": {"urls": {"root": ""}}})",
-                                 R"({"config": {"cdn": ["https://example.com"]}})"}) {
+                                 R"({"config": {"cdn": ["http://example.com"]}})"}) {
         m_Host.Publish("config.json", unusable, "b");
+        TakeErrors();
         PollAgain();
+        PollAgain(); // which finds it unchanged, twice over
         EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("b")) << unusable;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the set \"config\" names roots that are refused")))
+            << unusable;
     }
     LaunchWith({"c"});
     EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("c"));
@@ -269,6 +350,18 @@ TEST_F(RemoteDataTest, TheConfigurationMovesTheRootsUntilTheSettingsChange) {
     Prefs::SetString(cRemoteDataManager::m_PrefKey_CRC, R"(["x", 1)");
     LaunchWith({"c"});
     EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("c"));
+}
+
+TEST_F(RemoteDataTest, TheConfigurationWritesItsRootsAsTheSettingsDo) {
+    for (const std::string& config : {R"({"config": {"cdn": ["https://)" + m_Host.Root("b") + R"(/"]}})",
+                                      R"({"config": {"urls": {"root": "https://)" + m_Host.Root("b") + R"("}}})"}) {
+        m_Host.Publish("config.json", config);
+        m_Host.Publish("config.json", config, "b");
+        Prefs::Delete(cRemoteDataManager::m_PrefKey_CRC);
+        LaunchWith();
+        EXPECT_EQ(Manager().GetDownloadRoot(), m_Host.Root("b")) << config;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << config;
+    }
 }
 
 TEST_F(RemoteDataTest, RootsThatSendTheGameBackAndForthEndThePoll) {
@@ -301,14 +394,6 @@ TEST_F(RemoteDataTest, AnOldBuildIsOfferedAnUpdateOnceAndATooOldOneIsToldEveryTi
         EXPECT_FALSE(App().IsShowingNativeMessage());
     }
 }
-
-struct Sledge final : Component, IRemoteAsset {
-    std::vector<sField> GetSerialisedFields() override { return {{"speed", &speed}, {"seats", &seats}}; }
-
-    float speed = 1;
-    std::vector<int> seats = {1};
-    int secret = 7;
-};
 
 TEST_F(RemoteDataTest, AnAssetSetsOnlyDeclaredFieldsAndIsKeptEnciphered) {
     LaunchWith();
@@ -354,6 +439,10 @@ TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAga
     EXPECT_THAT(m_Host.TakeRequests(),
                 ElementsAre(Path("crc.json"), Path("remote_data.json"), Path("remote_data/files/%2e%2e/a?b")));
     EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), "");
+    const auto unsafe = HasSubstr("the set \"remote_data\" lists an asset whose name would lead out of its folder");
+    EXPECT_THAT(TakeErrors(), ElementsAre(unsafe, unsafe, unsafe, unsafe,
+                                          HasSubstr("the asset \"%2e%2e/a?b\" of the set \"remote_data\" is refused: "
+                                                    "its checksum is")));
     m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "1");
     PollAgain();
     EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), cRemoteData::ComputeChecksumText("1"));

@@ -58,6 +58,21 @@ TEST_F(RemoteGameTest, ADestroyedAdvertManagerHearsOfNoMoreData) {
     EXPECT_EQ(AdFrameworkInterface::ms_Instance->GetRewardValueForLocation("FreeGems"), 5);
 }
 
+TEST_F(RemoteGameTest, AnAdvertSetCutShortLeavesTheVideosPayingWhatTheLastGoodOneSaid) {
+    const auto pays = [] { return AdFrameworkInterface::ms_Instance->GetRewardValueForLocation("FreeGems"); };
+    m_Host.Publish("adverts.json", R"({"rewards": {"FreeGems": 9}})");
+    Play("until buttons TITLE_SCREEN_PLAY\nwait 1");
+    ASSERT_EQ(pays(), 9);
+    m_Host.Publish("adverts.json", R"({"rewards": {"FreeGems": 7)");
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Play("until buttons TITLE_SCREEN_PLAY\nwait 1");
+        EXPECT_EQ(pays(), 9) << launch;
+    }
+    EXPECT_TRUE(Logged("the set \"adverts\" from https://" + m_Host.Host() + ContentHost::PathOf("adverts.json") +
+                       " is refused: it is not one JSON object"));
+}
+
 TEST_F(RemoteGameTest, NewTunableValuesChangeARidesScore) {
     const std::string ride = R"(until buttons TITLE_SCREEN_PLAY
                                 wait 1

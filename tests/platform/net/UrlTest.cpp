@@ -65,4 +65,18 @@ TEST(UrlTest, ARootIsAHostAndPathWithoutAScheme) {
     EXPECT_FALSE(Url::IsRoot("user@cdn.example.com"));
 }
 
+TEST(UrlTest, ARootMayBeWrittenWithItsSchemeAndATrailingSlash) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"cdn.example.com/games", "cdn.example.com/games"},
+        {"https://cdn.example.com/games/", "cdn.example.com/games"},
+        {"https://127.0.0.1:8443//", "127.0.0.1:8443"},
+        {"http://cdn.example.com", std::nullopt},
+        {"https://https://cdn.example.com", std::nullopt},
+        {"https://", std::nullopt},
+        {"user@cdn.example.com", std::nullopt},
+    };
+    for (const auto& [written, read] : cases)
+        EXPECT_EQ(Url::ReadRoot(written), read) << written;
+}
+
 } // namespace
