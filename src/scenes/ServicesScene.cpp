@@ -101,8 +101,6 @@ const std::vector<std::string>& ConsentZones() {
         "atlantic/azores", "atlantic/madeira", "atlantic/canary", "africa/ceuta", "america/guadeloupe",
         "america/martinique", "america/cayenne", "america/marigot", "indian/reunion", "indian/mayotte", "asia/nicosia",
         "asia/famagusta", "atlantic/reykjavik", "atlantic/jan_mayen",
-        // Norway's own rules on personal data hold there as well.
-        "arctic/longyearbyen",
         // Older names, which a device may still report
         "cet", "eet", "met", "wet", "eire", "iceland", "poland", "portugal"};
     return zones;
