@@ -136,6 +136,8 @@ void RequireSoundGame() {
     const int tapes = Balance(VantStore::TAPES_CURRENCY_ITEM_ID);
     if (Balance(VantStore::GEMS_CURRENCY_ITEM_ID) < 0 || tapes < 0 || tapes > cTapesDisplay::MAX_TAPES)
         throw std::runtime_error("a balance is out of range");
+    if (const Json gates = Gates(); gates.size() > 1 || (gates.size() == 1 && gates[0] != "tracked"))
+        throw std::runtime_error("a gate can be passed that the arrow does not follow");
 }
 
 Json ReadStatus() {
