@@ -13,6 +13,7 @@
 #include "game/course/cSledger.h"
 #include "game/course/cSponsorGate.h"
 #include "game/progression/cPremiumPickup.h"
+#include "ui/quality/cDisableOnQuality.h"
 
 using namespace engine;
 
@@ -35,9 +36,21 @@ void AddGate(Object& arch, eEnvironmentThemes theme) {
     gate.m_3dText = arch.GetAllInChildren<WorldText>();
 }
 
+/// The clouds drifting round the summit and over the far peaks are scenery alone, and the lowest level goes without.
+void ShedCloudsOnLow(Object& object) {
+    if (object.Name() == "cloud" || object.Name() == "drift") {
+        object.Add<cDisableOnQuality>().m_bDisableOnLow = true;
+        return;
+    }
+    for (Object* child : object.Children())
+        ShedCloudsOnLow(*child);
+}
+
 void BuildTile(Object& tile, eEnvironmentThemes theme, eTileType type) {
     BuildModel(tile, WorldModel(theme, LowerEnumName(type)));
-    if (type == eTileType::HOLE) {
+    if (type == eTileType::CLOUD_01 || type == eTileType::CLOUD_02 || type == eTileType::DISTANCE_MOUNTAINS) {
+        ShedCloudsOnLow(tile);
+    } else if (type == eTileType::HOLE) {
         AddHoleSides(tile);
     } else if (type == eTileType::GROUND_CRUMBLING) {
         AddHoleSides(tile);

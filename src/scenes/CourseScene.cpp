@@ -1,6 +1,7 @@
 #include "scenes/CourseScene.h"
 
 #include "engine/core/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "game/course/cMountainIntro.h"
 #include "game/course/cMountainManager.h"
@@ -10,6 +11,7 @@
 #include "game/ride/cPlayerController.h"
 #include "scenes/CourseModels.h"
 #include "scenes/RiderModels.h"
+#include "ui/effects/cSharedMaterialTimeProperty.h"
 
 using namespace engine;
 using Vantor::Store::VantStore;
@@ -18,6 +20,8 @@ namespace {
 
 /// The layer that the rider's lane marks stop at.
 constexpr int COURSE_EDGE_LAYER = 10;
+/// Seconds from one glint across the gems to the next; each takes about a quarter of a second.
+constexpr float GEM_GLINT_PERIOD = 2;
 
 /// The rider stands on the step at the helicopter's side.
 constexpr Vec3 SEAT{0.95f, 0.05f + cMountainIntro::LANDING_HEIGHT, 0};
@@ -93,6 +97,10 @@ void BuildCourseScene() {
     mountain.m_MountainEdgeColliderLeft = AddEdgeCollider(course, "EdgeLeft");
     mountain.m_MountainEdgeColliderRight = AddEdgeCollider(course, "EdgeRight");
     BuildIntro(mountain);
+
+    // The gems on the course catch the light all at once, now and then.
+    course.Add<cSharedMaterialTimeProperty>().m_SharedMaterials.push_back(
+        {.m_SharedMaterial = Material::Load("props/course/gem"), .m_Name = "Gem", .m_TimeMax = GEM_GLINT_PERIOD});
 }
 
 void PrepareEquippedRider() {

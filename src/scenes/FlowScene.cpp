@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "framework/ui/cUIBackButtonManager.h"
 #include "game/flow/cAudioManager.h"
@@ -17,6 +18,8 @@
 #include "game/flow/cMasterManager.h"
 #include "game/flow/cTweakablesManager.h"
 #include "scenes/RiderModels.h"
+#include "ui/effects/cMaterialTimeProperty.h"
+#include "ui/quality/cDisableBasedOnQuality.h"
 
 using namespace engine;
 using eSound = cAudioManager::eSound;
@@ -25,6 +28,8 @@ namespace {
 
 /// The place in the roster of the rider that the premium tutorial lends.
 constexpr int FIRST_PREMIUM_OFFER = 32;
+/// Seconds from one glint across the gift box to the next; each takes about a third of a second.
+constexpr float GIFT_GLINT_PERIOD = 2.5f;
 
 /// Far below the course and the jump, so that neither camera sees the other's world and no ray strays into it.
 constexpr Vec3 TITLE_ORIGIN{0, -400, 0};
@@ -70,6 +75,14 @@ void AddGiftBox(cGameStartManager& title, Vec3 position) {
     Object& gift = title.GetObject().AddChild("FreeGift");
     gift.SetLocalPosition(position);
     AddModel(gift, "props/title/gift_box");
+    // A glint crosses the box now and then, so that a waiting gift catches the eye; the lowest level goes without.
+    Object& box = *gift.FindChild("box");
+    auto& glint = box.Add<cMaterialTimeProperty>();
+    glint.m_Renderer = box.Get<MeshRenderer>();
+    glint.m_TimeMax = GIFT_GLINT_PERIOD;
+    auto& shed = box.Add<cDisableBasedOnQuality>();
+    shed.m_ScriptToDisable = glint;
+    shed.m_DisableBelow = cMasterManager::eQuality::MEDIUM;
 
     // Larger than the box, for a finger.
     auto& collider = gift.Add<BoxCollider>();

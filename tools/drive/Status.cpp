@@ -68,6 +68,16 @@ Json Cell() {
     return {RoundToInt(tile.x), RoundToInt(tile.z)};
 }
 
+/// "tracked" for the gate that the arrow and the miss check follow, "untracked" for any other that could be passed.
+Json Gates() {
+    const cMountainManager& course = *Hub()->m_MountainManager;
+    std::vector<std::string> gates;
+    for (const Point3 cell : course.LiveGates())
+        gates.emplace_back(cell == course.m_GateFirstSuccessTile ? "tracked" : "untracked");
+    std::ranges::sort(gates);
+    return gates;
+}
+
 Json Owned() {
     const auto isOwned = [](const auto& character) { return Balance(character.m_StoreItemID) > 0; };
     return std::ranges::count_if(Hub()->m_CharacterManager->m_Characters, isOwned);
@@ -86,6 +96,7 @@ const std::vector<Field>& Fields() {
         {"stage", [] { return Json(Game().m_RunData->m_nLevel); }, 0},
         {"score", [] { return Json(Game().m_RunData->GetLiveScore()); }, 0},
         {"multiplier", [] { return Json(Game().m_RunData->m_nScoreMultiplier); }, 1},
+        {"gates", Gates, Json::array()},
         {"best", [] { return Json(cSaveDataComponent_Player::Record().GetHighScore()); }, 0},
         {"runs", [] { return Json(Hub()->m_SaveDataStats()->GetNumberOfCompletedRuns()); }, 0},
         {"gems", [] { return Json(Balance(VantStore::GEMS_CURRENCY_ITEM_ID)); }, 0},
@@ -125,6 +136,8 @@ void RequireSoundGame() {
     const int tapes = Balance(VantStore::TAPES_CURRENCY_ITEM_ID);
     if (Balance(VantStore::GEMS_CURRENCY_ITEM_ID) < 0 || tapes < 0 || tapes > cTapesDisplay::MAX_TAPES)
         throw std::runtime_error("a balance is out of range");
+    if (const Json gates = Gates(); gates.size() > 1 || (gates.size() == 1 && gates[0] != "tracked"))
+        throw std::runtime_error("a gate can be passed that the arrow does not follow");
 }
 
 Json ReadStatus() {

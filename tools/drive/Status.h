@@ -9,7 +9,8 @@ namespace drive {
 bool HasGameLoaded();
 /// The rider is on the mountain or in the super jump, and time is running.
 bool IsRiding();
-/// Throws if there has been a fault, or if a balance is one that no play should lead to.
+/// Throws if there has been a fault, if a balance is one that no play should lead to, or if a gate can be passed
+/// that the arrow and the miss check do not follow.
 void RequireSoundGame();
 
 /// All the fields that docs/DRIVER.md lists.

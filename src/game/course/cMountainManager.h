@@ -145,6 +145,9 @@ public:
     void PlayerLandedFollowingStageDrop();
     /// From the rider to the current gate.
     engine::Vec3 GetGateDirection() const;
+    /// The first success cell of every gate that can still be passed, built or reserved ahead of the rows. The one
+    /// that the arrow and the miss check follow is `m_GateFirstSuccessTile`.
+    std::vector<Point3> LiveGates() const;
 
     // Triggers and moving obstacles
 

@@ -9,6 +9,8 @@
 #include "game/ride/cPlayerController.h"
 #include "ui/hud/cUIGateDirectionIcon.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -145,4 +147,20 @@ bool cMountainManager::HasMissedGate() const {
 
 Vec3 cMountainManager::GetGateDirection() const {
     return Vec3(m_GateLastSuccessTile) - m_PlayerController->GetObject().LocalPosition();
+}
+
+std::vector<Point3> cMountainManager::LiveGates() const {
+    std::vector<Point3> gates;
+    const auto add = [&gates](Point3 cell) {
+        if (std::ranges::find(gates, cell) == gates.end())
+            gates.push_back(cell);
+    };
+    for (const cPickupTile& slot : m_ActivePickupTiles)
+        if (slot.m_TileType == ePickupTileType::GATE_1)
+            add(Point3(slot.m_Pickup->LocalPosition()));
+    // A built cell keeps its reservation after its pickup has been taken, so only those ahead still count.
+    for (const auto& [cell, type] : m_ReservedPickupTiles)
+        if (type == ePickupTileType::GATE_1 && (cell.x > m_EndTilePosition.x || cell.z > m_EndTilePosition.z))
+            add(cell);
+    return gates;
 }

@@ -142,7 +142,7 @@ bool cMountainManager::TryReserveIntroTutorial_2() {
 bool cMountainManager::TryReserveGateTutorial() {
     // The gate stands straight ahead of the rider's start, with clear ground behind it.
     m_bSpawnGateOnRight = true;
-    TryReserveGate(Point3(m_OffPisteSize + 3, 0, m_OffPisteSize + m_nStartingAreaSize));
+    m_bGateReserved = TryReserveGate(Point3(m_OffPisteSize + 3, 0, m_OffPisteSize + m_nStartingAreaSize));
     for (int across = 0; across < 2; ++across)
         for (int forward = 2; forward <= 5; ++forward)
             m_ReservedMountainTiles.Set(m_GateFirstSuccessTile + Point3(across, 0, forward), GROUND);
@@ -198,6 +198,10 @@ void cMountainManager::FinishGateTutorial() {
     Prefs::Save();
     m_bGatesClosed = false;
     m_CurrentTutorial = eMountainTutorials::NONE;
-    TryReserveGate(GATE_AFTER_TUTORIAL);
+    // The step before, through or past the tutorial's gate, has already placed the next gate. A second one here
+    // would take the arrow and the miss check away from the nearer, whose arch would then give nothing; the fixed
+    // cell is only for when that gate found no room.
+    if (!m_bGateReserved)
+        m_bGateReserved = TryReserveGate(GATE_AFTER_TUTORIAL);
     m_UiGateIcon->Show();
 }

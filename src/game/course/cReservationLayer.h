@@ -20,6 +20,10 @@ public:
     void Remove(Point3 cell) { m_Cells.erase(cell); }
     void Clear() { m_Cells.clear(); }
 
+    /// Each reserved cell with its entry, in no particular order. An entry stays when its cell is built.
+    auto begin() const { return m_Cells.begin(); }
+    auto end() const { return m_Cells.end(); }
+
 private:
     PointMap<Point3, Type> m_Cells;
 };

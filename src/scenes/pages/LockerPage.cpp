@@ -13,6 +13,7 @@
 #include "scenes/pages/PageKit.h"
 #include "scenes/pages/RewardPages.h"
 #include "ui/cTapesDisplay.h"
+#include "ui/quality/cDisableOnQuality.h"
 #include "ui/widgets/cHoldPageChange.h"
 #include "ui/widgets/cUiLockerTapePathing.h"
 
@@ -112,6 +113,8 @@ cLocker& AddLocker(Object& cabinet, int index) {
     Object& object = cabinet.AddChild(Channel(index, ""));
     object.SetLocalPosition(PlaceOf(index));
     BuildModel(object, fmt::format("props/lockers/television_{}", index + 1));
+    // The static is the dearest shader in the room: the lowest level shows a still, blank screen.
+    object.FindChild("static")->Add<cDisableOnQuality>().m_ShaderToSwap = "lit";
     object.Add<BoxCollider>().m_Size = Vec3(PITCH * 0.95f, 1);
 
     auto& locker = object.Add<cLocker>();

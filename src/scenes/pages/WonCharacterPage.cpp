@@ -4,6 +4,7 @@
 #include "scenes/pages/PageKit.h"
 #include "scenes/pages/RewardPages.h"
 #include "scenes/pages/WidgetParts.h"
+#include "ui/effects/cRotateLocally.h"
 #include "ui/screens/cCharacterUnlockedScreen.h"
 
 using namespace engine;
@@ -17,6 +18,8 @@ constexpr float RIDER_SIZE = 300;
 constexpr float FEET_Y = -170;
 /// The podium is seen from a little above.
 constexpr float PITCH = -14;
+/// Degrees a second that the podium, and the lights round its rim, turn under the rider.
+constexpr float PODIUM_TURN = 24;
 
 /// A spark swells over the empty podium and bursts, and the rider springs out of the flash.
 void AddStage(const PageWidget& page, cCharacterUnlockedScreen& screen) {
@@ -26,7 +29,9 @@ void AddStage(const PageWidget& page, cCharacterUnlockedScreen& screen) {
     rays.Glow(At::Centre(0, 0, 560), Lit(GOLD, 0.75f).WithAlpha(0.85f));
 
     const Widget podium = stage.Group("Podium", At::Centre(0, FEET_Y, 1));
-    BuildModel(podium.ModelHolder(At::Fill(), RIDER_SIZE * 0.9f, {PITCH, 0, 0}), "props/showcase/podium");
+    Object& turntable = podium.ModelHolder(At::Fill(), RIDER_SIZE * 0.9f, {PITCH, 0, 0}).AddChild("Turntable");
+    BuildModel(turntable, "props/showcase/podium");
+    turntable.Add<cRotateLocally>().m_EulerAnglePerSecond = {0, PODIUM_TURN, 0};
     Object& container = podium.Group("Rider").ModelHolder(At::Fill(), 1, {PITCH, 0, 0}).AddChild("CharacterContainer");
     container.SetLocalPosition(-cCharacterUnlockedScreen::MODEL_POSITION);
     screen.m_CharacterModelContainer = container;

@@ -1,6 +1,8 @@
 #include "game/course/CourseTest.h"
 
+#include "engine/core/Prefs.h"
 #include "engine/text/WorldText.h"
+#include "game/flow/cGlobalData.h"
 
 using namespace engine;
 using enum eTileType;
@@ -237,6 +239,36 @@ TEST_F(CourseReservationsTest, AGateThatFindsNoRoomIsTriedAgainAtTheNextStepAndC
     Step(STEP_RIGHT);
     EXPECT_EQ(Course().m_GateLastSuccessTile, Point3(9 + 5, 0, 9 + 21));
     EXPECT_EQ(Multiplier(), 3);
+}
+
+TEST_F(CourseReservationsTest, TheGateTutorialHandsOverToOneGateWhichTheArrowFollowsAndWhichGives) {
+    // Along +z to the cell's row, then along +x onto it, and one step on, which deals with what lies there.
+    const auto rideThrough = [this](Point3 cell, Point3 onwards) {
+        Step(STEP_RIGHT, cell.z - Course().m_PlayerTilePosition.z);
+        Step(STEP_LEFT, cell.x - Course().m_PlayerTilePosition.x);
+        Step(onwards);
+    };
+    const auto onlyTracked = [] { return std::vector{Course().m_GateFirstSuccessTile}; };
+
+    Course().m_CurrentTutorial = cMountainManager::eMountainTutorials::GATE;
+    Course().ResetMountain();
+    const Point3 tutorialGate = Course().m_GateFirstSuccessTile;
+    ASSERT_EQ(Course().LiveGates(), onlyTracked());
+
+    // Through the tutorial's gate, and onto the cell behind it that hands over the steering.
+    rideThrough(tutorialGate, STEP_RIGHT);
+    Step(STEP_RIGHT);
+    ASSERT_EQ(Prefs::GetInt(cGlobalData::PREFS_KEY_GATE_TUTORIAL_COMPLETE), 1);
+    EXPECT_EQ(Multiplier(), 2);
+    EXPECT_NE(Course().m_GateFirstSuccessTile, tutorialGate);
+    EXPECT_EQ(Course().LiveGates(), onlyTracked());
+
+    // The gate after it is on the left, and is passed heading along +x.
+    ASSERT_FALSE(Course().m_bSpawnGateOnRight);
+    rideThrough(Course().m_GateFirstSuccessTile, STEP_LEFT);
+    EXPECT_EQ(Multiplier(), 3);
+    EXPECT_EQ(Course().LiveGates(), onlyTracked());
+    EXPECT_TRUE(BooksBalance());
 }
 
 TEST_F(CourseReservationsTest, GatesKeepClearOfTheDrop) {
