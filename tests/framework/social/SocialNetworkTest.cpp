@@ -8,7 +8,7 @@
 #include "framework/social/cFacebookManager.h"
 #include "framework/social/cLeaderboardDisplay.h"
 #include "framework/social/cSocialPlayer.h"
-#include "support/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 #include "support/ScriptTest.h"
 
 #include <gmock/gmock.h>
