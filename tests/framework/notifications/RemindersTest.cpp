@@ -1,12 +1,11 @@
 #include "engine/core/Clock.h"
 #include "framework/notifications/cUserNotificationManager.h"
-#include "framework/social/cSocialPlayer.h"
-#include "framework/social/cSocialPlayerManager.h"
 #include "game/flow/cMasterManager.h"
 #include "game/progression/cCharacterManager.h"
 #include "game/progression/cFreeGiftManager.h"
 #include "game/progression/cPremiumPickupManager.h"
 #include "platform/device/DeviceAlarms.h"
+#include "support/FacebookPlayers.h"
 #include "support/ScriptTest.h"
 
 #include <gmock/gmock.h>
@@ -93,20 +92,12 @@ TEST_F(RemindersTest, TheGeneralOnesComeByDayAndNameThePlayerAndTheirFriends) {
                                    AllOf(DueBetween(94, 104), text(HasSubstr(" 1 day left")))));
     EXPECT_THAT(alone[0].m_Text, Not(HasSubstr("[")));
 
-    using namespace Vantor::VQSocial;
-    cSocialPlayerManager& social = *cSocialPlayerManager::m_Instance;
-    const auto join = [&social](const std::string& name, int score, bool isMe) {
-        social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK,
-                               {{"id", name}, {"first_name", name}, {"installed", "true"}}, isMe);
-        social.GetSocialPlayerWithID(name, eSocialType::SOCIAL_FACEBOOK)
-            ->SetScore(score, "Main", 0, 0, -1, true, false);
-    };
-    join("Kim", 50, true);
-    join("Ann", 90, false);
+    JoinOnFacebook("Kim", 50, true);
+    JoinOnFacebook("Ann", 90, false);
     // Friday evening, after the first and before the last.
     EXPECT_THAT(soonestFirst(),
                 ElementsAre(text(StartsWith("Kim, ")), AllOf(DueBetween(77, 81), text(StartsWith("Ann has"))), _));
-    join("Kim", 100, true);
+    JoinOnFacebook("Kim", 100, true);
     EXPECT_THAT(soonestFirst(), Contains(text(HasSubstr("You lead Ann"))));
 }
 
