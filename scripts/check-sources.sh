@@ -16,7 +16,7 @@ refuse() {
 refuse "the engine includes nothing above it" "platform/|framework/|game/|ui/|scenes/|drive/" src/engine
 refuse "the platform includes only the engine" "framework/|game/|ui/|scenes/|drive/" src/platform
 refuse "only main includes the scenes" "scenes/" src/framework src/game src/ui
-refuse "the game includes no tool" "drive/" src
+refuse "the game includes no tool" "drive/|loopback/|friends/" src
 refuse "SDL, GL and OpenAL stay inside the engine's host, render and audio" "SDL|GLES|EGL/|AL/" \
   src --exclude-dir=host --exclude-dir=render --exclude-dir=audio
 [ $status -ne 0 ] || echo "Formatting and includes are in order."

@@ -70,12 +70,13 @@ struct TextSetting {
     std::string (*read)(const Json&);
 };
 
-constexpr std::array<TextSetting, 7> TEXT_SETTINGS = {{
+constexpr std::array<TextSetting, 8> TEXT_SETTINGS = {{
     {"caFile", &Settings::m_CaFile, ReadPath},
     {"remoteConfigUrl", &Settings::m_RemoteConfigUrl, ReadAddress},
     {"graphUrl", &Settings::m_GraphUrl, ReadPrivateAddress},
     {"privacyPolicyUrl", &Settings::m_PrivacyPolicyUrl, ReadAddress},
     {"makerPageUrl", &Settings::m_MakerPageUrl, ReadAddress},
+    {"storeUrl", &Settings::m_StoreUrl, ReadAddress},
     {"socialIdKey", &Settings::m_SocialIdKey, ReadBase64<AesCipher::KEY_SIZE>},
     {"socialIdVector", &Settings::m_SocialIdVector, ReadBase64<AesCipher::BLOCK_SIZE>},
 }};

@@ -26,6 +26,8 @@ public:
     std::string m_GraphUrl;
     std::string m_PrivacyPolicyUrl;
     std::string m_MakerPageUrl;
+    /// The game's page in an app store. A desktop has no store of its own: without this, no store link opens.
+    std::string m_StoreUrl;
     /// The key (32 bytes) and vector (16 bytes) that disguise social account ids, as Base64.
     std::string m_SocialIdKey = "1O97PsypKuoqh27ZUJ+XqiEf7O2Ted+N+ln8qSg1Fws=";
     std::string m_SocialIdVector = "n0RLNz53tmpXkG217pNzpg==";

@@ -70,14 +70,60 @@ void BuildAdverts() {
     Object::Create("FreeGems").Add<cFreeGemsManager>();
 }
 
+/// A pause schedules a call back for the next day, a word about friends for a player who is logged in and has some,
+/// and a nudge before the week is out. None comes at night. Where the device shows only the subtitle, it is the
+/// heading, and it has no names, since a subtitle's placeholders are not filled.
+void SetGeneralReminders(cUserNotificationManager& manager) {
+    using Manager = cUserNotificationManager;
+    using enum Manager::eScheduleRule;
+    using enum Manager::eScheduleTimes;
+    using enum Manager::eNotificationRule;
+    manager.m_LocalNotificationSchedule = {
+        {.m_ScheduleName = "Tomorrow",
+         .m_ChooseFromGroups = {"ComeBack"},
+         .m_Days = 1,
+         .m_Rules = {{DONT_SHOW_BEFORE, _1000}, {DONT_SHOW_AFTER, _2000}}},
+        {.m_ScheduleName = "Friends",
+         .m_ChooseFromGroups = {"Friends"},
+         .m_Days = 3,
+         .m_Rules = {{DONT_SHOW_BEFORE, _1700}, {DONT_SHOW_AFTER, _2100}}},
+        {.m_ScheduleName = "Week",
+         .m_ChooseFromGroups = {"Week"},
+         .m_Days = 4,
+         .m_Rules = {{DONT_SHOW_BEFORE, _1000}, {DONT_SHOW_AFTER, _2000}}},
+    };
+    manager.m_LocalNotifications = {
+        {.m_NotificationGroupName = "ComeBack",
+         .m_TextOptions = {{"Notification/ComeBack/Title", "Notification/ComeBack/Title", "Notification/ComeBack/1"},
+                           {"Notification/ComeBack/Title", "Notification/ComeBack/Title", "Notification/ComeBack/2"}},
+         .m_Rules = {{REQUIRE_NO_FACEBOOK_LOGIN}}},
+        {.m_NotificationGroupName = "ComeBack",
+         .m_TextOptions = {{"Notification/ComeBack/Title", "Notification/ComeBack/Title",
+                            "Notification/ComeBack/Player"}},
+         .m_Rules = {{REQUIRE_FACEBOOK_LOGIN}}},
+        {.m_NotificationGroupName = "Friends",
+         .m_TextOptions = {{"Notification/Friends/BehindTitle", "Notification/Friends/Subtitle",
+                            "Notification/Friends/Behind"}},
+         .m_Rules = {{REQUIRE_NOT_TOP_OF_FACEBOOK_LEADERBOARD}}},
+        {.m_NotificationGroupName = "Friends",
+         .m_TextOptions = {{"Notification/Friends/AheadTitle", "Notification/Friends/Subtitle",
+                            "Notification/Friends/Ahead"}},
+         .m_Rules = {{REQUIRE_TOP_OF_FACEBOOK_LEADERBOARD}}},
+        {.m_NotificationGroupName = "Week",
+         .m_TextOptions = {{"Notification/Week/Title", "Notification/Week/Title", "Notification/Week/Body"}}},
+    };
+}
+
 void BuildReminders() {
     using enum cLocalNotificationChannel::eNotificationChannels;
     Object& object = Object::Create("Notifications");
-    object.Add<cUserNotificationManager>().m_LocalNotificationChannels = {
+    auto& manager = object.Add<cUserNotificationManager>();
+    manager.m_LocalNotificationChannels = {
         {General, "Notification/Channels/General"},
         {FreeGift, "Notification/Channels/FreeGift"},
         {Offers, "Notification/Channels/Offers"},
     };
+    SetGeneralReminders(manager);
     object.Add<cLocalNotificationRules_QK>().m_GiftsBetweenRequests = {2, 5};
     object.Add<cLocalNotificationFreeGift>().m_NotificationOptions = {
         "Notification/FreeGiftBodies/1", "Notification/FreeGiftBodies/2", "Notification/FreeGiftBodies/3"};

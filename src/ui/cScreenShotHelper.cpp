@@ -42,5 +42,8 @@ std::optional<std::string> cScreenShotHelper::ComposeText() const {
         Log::Error("Unable to share this character; no character found");
         return std::nullopt;
     }
-    return text.Replace(m_StoreLinkTag, "").ToString();
+    // The store's link, when there is one, follows the text after a space of its own.
+    std::string shared = text.Replace(m_StoreLinkTag, "").ToString();
+    shared.erase(shared.find_last_not_of(' ') + 1);
+    return shared;
 }

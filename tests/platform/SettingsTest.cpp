@@ -39,6 +39,7 @@ TEST_F(SettingsTest, NamesTheLineOfEachKindOfMistakeAndNeverQuotesAKey) {
         {"{\n\n\"socialIdKey\": \"c2VjcmV0\"}", "line 3: \"socialIdKey\": must be 32 bytes"},
         {"{\n\"socialIdVector\": \"!!!!\"}", "line 2"},
         {"{\n\"makerPageUrl\": \"file:///etc/passwd\"}", "line 2"},
+        {"{\n\"storeUrl\": \"market://details?id=com.vantor.pellomar\"}", "line 2: \"storeUrl\": must be an http"},
         {"{\n\"graphUrl\": \"http://graph.example\"}", "line 2: \"graphUrl\": must be an https"},
         {"{\n\"contentRoots\": \"a.example\"}", "line 2"},
         {"{\n\"contentRoots\": [\"http://a.example\"]}", "line 2"},

@@ -6,6 +6,7 @@
 #include "engine/audio/Synthesiser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StderrToLog.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -44,8 +45,16 @@ struct AudioDevice::Output {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (ALCcontext* context = MakeContext(device, nullptr))
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    {
+        // The sound library, and the system's own that it tries in turn, complain on the terminal of a machine with
+        // no sound card.
+        const StderrToLog complaints("Sound library: ");
+        device = alcOpenDevice(nullptr);
+        context = MakeContext(device, nullptr);
+    }
+    if (context)
         return std::unique_ptr<AudioDevice>(new AudioDevice({device, context}, false));
     Log::Warning("There is no sound device; the game runs silent");
     return nullptr;

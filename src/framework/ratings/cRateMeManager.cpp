@@ -58,7 +58,13 @@ bool cRateMeManager::CheckRateMeRules() {
     return passed;
 }
 
+bool cRateMeManager::CanOpenStore() {
+    return platform::UrlOpener::CanOpen(VantApp::m_Instance->RATE_APP_URL());
+}
+
 bool cRateMeManager::CheckRules() {
+    if (!CanOpenStore())
+        return false;
     if (IsWaitingToBeAsked()) {
         return m_IsAppUpdate ? m_RateMeRules->PassRulesForNewVersionRequest()
                              : m_RateMeRules->PassRulesForFirstRequest();
@@ -67,7 +73,7 @@ bool cRateMeManager::CheckRules() {
 }
 
 bool cRateMeManager::WillShowRateMePopup() const {
-    if (!GetRateMeRules())
+    if (!GetRateMeRules() || !CanOpenStore())
         return false;
     if (IsWaitingToBeAsked()) {
         return m_IsAppUpdate ? m_RateMeRules->HasPassedRulesForNewVersionRequest()

@@ -47,6 +47,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    /// A player is not asked for a rating that the device cannot take to a store. Nothing is used up then.
+    static bool CanOpenStore();
     bool CheckRules();
 
     engine::Ref<cRateMeRules> m_RateMeRules;

@@ -201,7 +201,11 @@ bool cFacebookManager::ShareStory(const std::string& storyID, const cFBSharing::
 }
 
 void cFacebookManager::ShareStoryCallback(const Result& result) {
-    (result.m_Error ? OnShareStoryFailed : OnShareStorySuccess).Raise();
+    // A player who backed out of the share knows that nothing was posted: neither outcome is announced.
+    if (result.m_Error)
+        OnShareStoryFailed.Raise();
+    else if (!result.m_bCancelled)
+        OnShareStorySuccess.Raise();
 }
 
 } // namespace Vantor::VQSocial

@@ -116,6 +116,7 @@ public:
                     const std::string& imageKey, const std::string& toPlayerID) const;
     bool ShareStory(const std::string& storyID, const cFBSharing::Replacements& replaceDict,
                     const std::string& imageKey, const std::string& toPlayerID) const;
+    /// Announces a failure or a success; a share that the player cancelled is neither.
     static void ShareStoryCallback(const Result& result);
 
     // Invitable friends

@@ -1,5 +1,6 @@
 #include "framework/util/URLBuilder.h"
 
+#include "platform/Settings.h"
 #include "platform/device/DeviceBridge.h"
 #include "platform/device/UrlOpener.h"
 
@@ -9,7 +10,6 @@ namespace Vantor {
 namespace {
 
 constexpr const char* app_format_android = "market://details?id={0}";
-constexpr const char* app_format_web = "http://play.google.com/store/apps/details?id={0}";
 
 } // namespace
 
@@ -18,7 +18,8 @@ std::string URLBuilder::GetAppInStoreURL(const VantApp*) {
 }
 
 std::string URLBuilder::GetShareAppURL(const VantApp*) {
-    return fmt::format(app_format_web, platform::DeviceBridge::PACKAGE_NAME);
+    // A store's page for a package that no store holds would lead nowhere.
+    return platform::Settings::Get().m_StoreUrl;
 }
 
 void URLBuilder::ShowMoreGames() {

@@ -10,7 +10,7 @@ class VantApp;
 class URLBuilder {
 public:
     static std::string GetAppInStoreURL(const VantApp* app);
-    /// The store's web page, which anyone can open.
+    /// The store's web page, which anyone can open: the one that settings.json names, or none.
     static std::string GetShareAppURL(const VantApp* app);
     /// Opens the store's list of the maker's games.
     static void ShowMoreGames();

@@ -7,6 +7,7 @@
 #include "framework/social/cSocialPlayerManager.h"
 #include "platform/device/DeviceAlarms.h"
 #include "platform/device/DeviceBridge.h"
+#include "support/FacebookPlayers.h"
 #include "support/ScopedVariable.h"
 #include "support/ServicesTest.h"
 
@@ -147,19 +148,12 @@ TEST_F(NotificationsTest, ConditionsFollowThePlayersAccountsAndRank) {
     EXPECT_EQ(passing(), "0 3 7 ");
 
     Launch([] { Object::Create("Social").Add<cSocialPlayerManager>().m_LeaderboardModes = {{"Main"}}; });
-    cSocialPlayerManager& social = *cSocialPlayerManager::m_Instance;
-    const auto join = [&social](const std::string& name, int score, bool isMe) {
-        social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK,
-                               {{"id", name}, {"first_name", name}, {"installed", "true"}}, isMe);
-        social.GetSocialPlayerWithID(name, eSocialType::SOCIAL_FACEBOOK)
-            ->SetScore(score, "Main", 0, 0, -1, true, false);
-    };
-    join("Ann", 50, true);
+    JoinOnFacebook("Ann", 50, true);
     EXPECT_EQ(passing(), "1Ann 2Ann 5 7 ");
-    join("Bo", 10, false);
-    join("Cy", 50, false);
+    JoinOnFacebook("Bo", 10, false);
+    JoinOnFacebook("Cy", 50, false);
     EXPECT_EQ(passing(), "1Ann 2Ann 6 8 9Cy 11Cy ");
-    join("Di", 90, false);
+    JoinOnFacebook("Di", 90, false);
     EXPECT_EQ(passing(), "1Ann 2Ann 6 8 10Di 12Di ");
 }
 

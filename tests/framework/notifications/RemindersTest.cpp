@@ -5,6 +5,7 @@
 #include "game/progression/cFreeGiftManager.h"
 #include "game/progression/cPremiumPickupManager.h"
 #include "platform/device/DeviceAlarms.h"
+#include "support/FacebookPlayers.h"
 #include "support/ScriptTest.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,10 @@ protected:
 
     /// Give or take the whole seconds in which reminders are counted.
     static auto DueIn(double seconds) { return Field(&Alarm::m_DueAt, DoubleNear(Clock::Now() + seconds, 2)); }
+    /// At or after `from` hours from now, and before `to`.
+    static auto DueBetween(double from, double to) {
+        return Field(&Alarm::m_DueAt, AllOf(Ge(Clock::Now() + from * HOUR), Lt(Clock::Now() + to * HOUR)));
+    }
 };
 
 TEST_F(RemindersTest, AGiftIsAnnouncedWhenItIsReadyButNotAtOnceAndAgainThreeHoursLater) {
@@ -72,6 +77,28 @@ TEST_F(RemindersTest, AnOfferIsAnnouncedTwelveHoursAndOneHourBeforeItEnds) {
     const std::vector<Alarm> late = remindersWith(HOUR + 3 * MINUTE);
     EXPECT_THAT(late, ElementsAre(DueIn(8 * MINUTE)));
     EXPECT_THAT(remindersWith(HOUR), IsEmpty());
+}
+
+TEST_F(RemindersTest, TheGeneralOnesComeByDayAndNameThePlayerAndTheirFriends) {
+    const auto soonestFirst = [this] {
+        std::vector<Alarm> alarms = Reminders("General");
+        std::ranges::sort(alarms, {}, &Alarm::m_DueAt);
+        return alarms;
+    };
+    const auto text = [](const auto& matcher) { return Field(&Alarm::m_Text, matcher); };
+    // The clock starts on a Tuesday at noon: tomorrow between 10:00 and 20:00, and on Saturday as well.
+    const std::vector<Alarm> alone = soonestFirst();
+    ASSERT_THAT(alone, ElementsAre(AllOf(DueBetween(22, 32), Field(&Alarm::m_Title, "Fresh snow")),
+                                   AllOf(DueBetween(94, 104), text(HasSubstr(" 1 day left")))));
+    EXPECT_THAT(alone[0].m_Text, Not(HasSubstr("[")));
+
+    JoinOnFacebook("Kim", 50, true);
+    JoinOnFacebook("Ann", 90, false);
+    // Friday evening, after the first and before the last.
+    EXPECT_THAT(soonestFirst(),
+                ElementsAre(text(StartsWith("Kim, ")), AllOf(DueBetween(77, 81), text(StartsWith("Ann has"))), _));
+    JoinOnFacebook("Kim", 100, true);
+    EXPECT_THAT(soonestFirst(), Contains(text(HasSubstr("You lead Ann"))));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "framework/ratings/cRateMeManager.h"
 #include "game/flow/cMasterManager.h"
@@ -10,9 +12,13 @@ using Vantor::cRateMeManager;
 
 namespace {
 
+constexpr const char* STORE_PAGE = "https://store.example/pellomar";
+
 class RateMeTest : public ScriptTest {
 protected:
-    RateMeTest() {
+    explicit RateMeTest(const std::string& storePage = STORE_PAGE) {
+        if (!storePage.empty())
+            Files::Write(Application::DataPath("settings.json"), fmt::format(R"({{"storeUrl": "{}"}})", storePage));
         SkipTutorials();
         Play("until buttons TITLE_SCREEN_PLAY");
     }
@@ -54,7 +60,7 @@ TEST_F(RateMeTest, IsAskedAfterTwoLaunchesAndFiveRunsAndAgainOnlyAfterADay) {
     Play("skip 400");
     PlayPleasingRun("has");
     Play("press RATE_ME_SCREEN_OK\nuntil buttons TITLE_SCREEN_PLAY 2\nskip 900000");
-    EXPECT_TRUE(Logged("SYS_NO_STORE"));
+    EXPECT_TRUE(Logged(std::string("Opening ") + STORE_PAGE));
     Relaunch();
     EXPECT_FALSE(WouldAskAPleasedVeteran());
 }
@@ -78,6 +84,20 @@ TEST_F(RateMeTest, ANewBuildForgetsTheRatingAndRestartsItsCountAtEveryLaunch) {
         EXPECT_TRUE(Manager().IsAppUpdate());
         Play("expect pref:RateMe_SessionsStarted == 1");
     }
+}
+
+class RateMeWithNoStore : public RateMeTest {
+protected:
+    RateMeWithNoStore() : RateMeTest("") {}
+};
+
+TEST_F(RateMeWithNoStore, IsNeverAskedAndUsesNothingUp) {
+    Relaunch();
+    EXPECT_FALSE(WouldAskAPleasedVeteran());
+    EXPECT_FALSE(Manager().CanShowRateMePopup());
+    EXPECT_TRUE(Manager().GetRateMeRules()->GetHasPassedAdditionalConditions());
+    EXPECT_EQ(Manager().GetTimeLastAsked(), 0);
+    PlayPleasingRun("lacks");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 
 /// A loopback server laid out as a content host, with the root "127.0.0.1:port/ROOT".
 class ContentHost : public LoopbackServer {

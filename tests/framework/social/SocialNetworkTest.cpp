@@ -8,7 +8,7 @@
 #include "framework/social/cFacebookManager.h"
 #include "framework/social/cLeaderboardDisplay.h"
 #include "framework/social/cSocialPlayer.h"
-#include "support/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 #include "support/ScriptTest.h"
 
 #include <gmock/gmock.h>
@@ -235,9 +235,12 @@ TEST_F(Friends, ErrorsAndGarbageFailEachThingCleanly) {
         Network().CallFBLogout();
     }
 
+    // Backing out is neither sent nor shared.
     LogIn();
-    m_Graph.Serve("/me/apprequests", R"({"cancelled": true})");
+    for (const char* path : {"/me/apprequests", "/me/feed"})
+        m_Graph.Serve(path, R"({"cancelled": true})");
     Network().SendAppRequest("", "", "", cFacebookManager::eAppRequestFilter::NONE);
+    Network().ShareStory("BEST_SCORE", "", "", "", "");
     EXPECT_THAT(WaitAndHear(), ElementsAre("not sent"));
 }
 
@@ -250,7 +253,6 @@ TEST_F(Friends, OutsideTextNeitherSteersARequestNorSpoilsAStory) {
     // The server decodes what it is asked for.
     EXPECT_THAT(m_Graph.TakeRequests(), ElementsAre("/../me?x"));
 
-    Record(m_Graph, "/me/feed", R"({"cancelled": true})");
     Network().ShareStory("best_score", {{"", "!"}, {"[SCORE]", "[SCORE]7"}}, "", "");
     EXPECT_THAT(WaitAndHear(), ElementsAre("shared"));
     EXPECT_THAT(Asked("/me/feed"), HasSubstr("scored%20%5BSCORE%5D7."));

@@ -13,6 +13,7 @@
 #include "game/progression/save/cSaveDataComponent_Stats.h"
 #include "game/ride/cJumpManager.h"
 #include "game/ride/cPlayerController.h"
+#include "platform/Settings.h"
 #include "support/GameTest.h"
 #include "ui/cScalableUiObject.h"
 #include "ui/cTapesDisplay.h"
@@ -27,6 +28,8 @@ enum Due { NOTHING = 0, RATING = 1, NOTIFICATIONS = 2, FREE_GEMS = 4, JUST_RATED
 
 void MakeDue(int due) {
     if (due & RATING) {
+        // A rating is asked for only where a store's page opens.
+        platform::Settings::Get().m_StoreUrl = "https://store.example/pellomar";
         Prefs::SetInt(cRateMeRules_Tundrel::m_SessionsStartedKey, 5);
         Object::Find<cRateMeRules_Tundrel>()->m_PassedAdditionalConditions = true;
     }

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "platform/Settings.h"
 #include "platform/device/DeviceAlarms.h"
 #include "platform/device/DeviceBridge.h"
 #include "platform/device/UrlOpener.h"
@@ -45,6 +46,21 @@ TEST_F(DesktopTest, OpensOnlyWebAddressesAndNeverThroughAShell) {
         UrlOpener::Open(refused);
     UrlOpener::Open("https://a.example/$(reboot);`x`?q='1'");
     EXPECT_EQ(Calls(), "https://a.example/$(reboot);`x`?q='1'\n");
+}
+
+TEST_F(DesktopTest, OnlyTheGamesOwnStoreLinkOpensAndOnlyTheStorePageThatTheSettingsName) {
+    const std::string own = std::string("market://details?id=") + DeviceBridge::PACKAGE_NAME;
+    const std::vector<std::string> others = {"market://details?id=com.example", "market://search?q=pub:Vantor"};
+    EXPECT_FALSE(UrlOpener::CanOpen(own));
+    UrlOpener::Open(own);
+    Settings::Get().m_StoreUrl = "https://store.example/pellomar";
+    EXPECT_TRUE(UrlOpener::CanOpen(own));
+    for (const std::string& other : others) {
+        EXPECT_FALSE(UrlOpener::CanOpen(other)) << other;
+        UrlOpener::Open(other);
+    }
+    UrlOpener::Open(own);
+    EXPECT_EQ(Calls(), "https://store.example/pellomar\n");
 }
 
 TEST_F(DesktopTest, AnAlarmReachesTheDesktopOnlyFromTheBackgroundAndOnlyOnce) {

@@ -1,9 +1,9 @@
 #include "platform/net/HttpRequest.h"
 
 #include "engine/core/Files.h"
+#include "loopback/LoopbackServer.h"
 #include "platform/Settings.h"
 #include "support/EngineTest.h"
-#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>

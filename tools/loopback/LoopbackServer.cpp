@@ -1,4 +1,4 @@
-#include "support/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 
 #include <httplib.h>
 #include <openssl/pem.h>
@@ -40,18 +40,26 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::string& certificate
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Scheme scheme)
+LoopbackServer::LoopbackServer(Scheme scheme, int port)
     : m_Scheme(scheme),
       m_Server(scheme == Scheme::HTTPS ? MakeSecureServer(CertificateFile()) : std::make_unique<httplib::Server>()) {
     const Handler answer = std::bind_front(&LoopbackServer::Answer, this);
     m_Server->Get(".*", answer);
     m_Server->Post(".*", answer);
     m_Server->set_tcp_nodelay(true);
+    // Not the library's default of sharing the port, so that a port that another server holds is refused.
+    m_Server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     m_Server->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
-    const int port = m_Server->bind_to_any_port(LOOPBACK);
-    if (port < 0)
-        throw std::runtime_error("there is no free loopback port");
-    m_Host = std::string(LOOPBACK) + ":" + std::to_string(port);
+    const int bound = port == 0                                ? m_Server->bind_to_any_port(LOOPBACK)
+                      : m_Server->bind_to_port(LOOPBACK, port) ? port
+                                                               : -1;
+    if (bound < 0)
+        throw std::runtime_error(port == 0 ? "there is no free loopback port"
+                                           : "loopback port " + std::to_string(port) + " is taken");
+    m_Host = std::string(LOOPBACK) + ":" + std::to_string(bound);
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
     // A server that is not yet running cannot be stopped.
     while (!m_Server->is_running())

@@ -17,14 +17,15 @@ struct Request;
 struct Response;
 } // namespace httplib
 
-/// A real HTTPS server on a free loopback port, with a new self-signed certificate. Unknown paths answer 404.
+/// A real HTTPS server on a loopback port, with a new self-signed certificate. Unknown paths answer 404.
 class LoopbackServer {
 public:
     enum class Scheme { HTTPS, HTTP };
     /// Runs on one of the server's threads. Include <httplib.h> to write one.
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    explicit LoopbackServer(Scheme scheme = Scheme::HTTPS);
+    /// Port 0 takes any free one. Throws std::runtime_error when the port cannot be had.
+    explicit LoopbackServer(Scheme scheme = Scheme::HTTPS, int port = 0);
     ~LoopbackServer();
 
     /// "127.0.0.1:port".

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/social/cSocialPlayer.h"
+#include "framework/social/cSocialPlayerManager.h"
+
+#include <string>
+
+/// Gives the local player, or a new friend, a Facebook account whose id is its first name, and a score on "Main".
+inline void JoinOnFacebook(const std::string& name, int score, bool isMe) {
+    using namespace Vantor::VQSocial;
+    cSocialPlayerManager& social = *cSocialPlayerManager::m_Instance;
+    social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, {{"id", name}, {"first_name", name}, {"installed", "true"}},
+                           isMe);
+    social.GetSocialPlayerWithID(name, eSocialType::SOCIAL_FACEBOOK)->SetScore(score, "Main", 0, 0, -1, true, false);
+}
