@@ -15,8 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr float USUAL_TALLNESS = 1.7777778f;
-/// A tall screen is narrow for its height, so the camera draws back to keep the course's width in view.
-constexpr float TALL_SCREEN_ZOOM = 1.15f;
 
 /// The last report, in native pixels. It outlives scenes.
 struct SafeArea final : Service {

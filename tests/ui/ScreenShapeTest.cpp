@@ -1,5 +1,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/flow/cCameraManager.h"
 #include "scenes/pages/PageKit.h"
 #include "support/GameTest.h"
 #include "ui/cSafeRegionHelper.h"
@@ -75,6 +77,26 @@ TEST_F(ScreenShapeTest, ScalersActOnTallScreensAndUnderCutOutsOnly) {
     EXPECT_EQ(scaled(), 0.83f);
     Ui().m_UIHolder->Add<ciPhoneXLoad>();
     EXPECT_FLOAT_EQ(Ui().m_UIHolder->LocalScale().x, fitted * 0.85f);
+}
+
+TEST_F(ScreenShapeTest, OnlyATallScreenWidensTheGameCameraAndTheWideningOutlastsEveryView) {
+    constexpr std::array HEIGHTS{1920, 2340};
+    for (const int height : HEIGHTS) {
+        Restart();
+        Screen::Resize(1080, height);
+        LaunchSeasoned();
+        const float widening = height > 1920 ? cUIManager::TALL_SCREEN_ZOOM : 1;
+        cCameraManager& cameras = *Hub()->m_CameraManager;
+        const Camera& camera = *cameras.m_Camera;
+        StartRide();
+        EXPECT_FLOAT_EQ(camera.m_OrthoSize, cameras.m_OrthoSize * widening) << height;
+
+        cameras.SetState(cCameraManager::eCameraState::SUPER_JUMP_DEFAULT);
+        cameras.SetOrthoSize(3);
+        EXPECT_FLOAT_EQ(camera.m_OrthoSize, 3 * widening) << height;
+        cameras.SetState(cCameraManager::eCameraState::DEFAULT);
+        EXPECT_FLOAT_EQ(camera.m_OrthoSize, cameras.m_OrthoSize * widening) << height;
+    }
 }
 
 TEST_F(ScreenShapeTest, NoWordOrControlOfAnyPageLiesUnderACutOut) {

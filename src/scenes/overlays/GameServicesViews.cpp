@@ -6,6 +6,7 @@
 #include "scenes/overlays/OverlayView.h"
 #include "scenes/pages/PageKit.h"
 #include "ui/cSpeedString.h"
+#include "ui/ciPhoneXLoad.h"
 
 using namespace engine;
 using namespace Palette;
@@ -50,6 +51,9 @@ constexpr std::array<AchievementLook, Achievements::COUNT> ACHIEVEMENT_LOOKS = [
 /// A card with a heading and a cross, and one row of that height for the view to fill.
 Widget BuildCard(OverlayView& view, const char* heading, float height) {
     using enum platform::eOverlayButton;
+    // A window that is very many pixels high is a tall phone's, where the card stands smaller. The shade reaches past
+    // the canvas's edges, so nothing shows around it.
+    view.GetObject().Add<ciPhoneXLoad>();
     view.Screen().Shade();
     const StackWidget card(view.SafeArea(), At::Centre(0, -12, CARD_WIDTH));
     card.Appearing();
