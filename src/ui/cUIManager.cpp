@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/app/VantApp_AndroidJava.h"
 #include "game/flow/cMasterManager.h"
@@ -59,6 +60,11 @@ void cUIManager::OnStart() {
     m_CanvasScaler = m_UIHolder->Get<Canvas>();
     m_OriginalReferenceRes = m_CanvasScaler->ReferenceResolution();
     RecalculateUIBorders();
+}
+
+void cUIManager::OnLateUpdate() {
+    // After the pages' own steps, so that a button unlocked in this frame takes space from the next.
+    Button::AnswerEnterKey();
 }
 
 void cUIManager::RegisterPage(cPage::ePage id, Ref<cPage> page) {

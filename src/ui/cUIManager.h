@@ -75,6 +75,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
     engine::Ref<cPage> PageFor(std::string_view operation, cPage::ePage id) const;
 
