@@ -99,6 +99,23 @@ TEST_F(ScreenShapeTest, OnlyATallScreenWidensTheGameCameraAndTheWideningOutlasts
     }
 }
 
+TEST_F(ScreenShapeTest, OnATallPhoneTheTitlesLogoAndTheServicesCardsStandSmaller) {
+    constexpr std::array HEIGHTS{1920, 2340};
+    std::array<float, HEIGHTS.size()> logo{}, card{};
+    for (size_t index = 0; index < HEIGHTS.size(); ++index) {
+        Restart();
+        Screen::Resize(1080, HEIGHTS[index]);
+        LaunchSeasoned();
+        logo[index] = Object::Find("Logo")->LocalScale().x;
+        // Against a device overlay that keeps its size, as the canvases' own fitting differs with the height.
+        const auto scale = [](std::string_view name) { return Object::Find(name, Inactive::INCLUDE)->LocalScale().x; };
+        card[index] = scale("Overlay_LEADERBOARD") / scale("Overlay_SHARE");
+    }
+    EXPECT_EQ(logo, (std::array{1.0f, 0.83f}));
+    EXPECT_FLOAT_EQ(card[0], 1);
+    EXPECT_FLOAT_EQ(card[1], 0.85f);
+}
+
 TEST_F(ScreenShapeTest, NoWordOrControlOfAnyPageLiesUnderACutOut) {
     constexpr float CUT_OUT = 160;
     Screen::Resize(1080, 2340);
