@@ -199,4 +199,10 @@ TEST_F(PageTest, EnterPressesTheMainButtonInFrontAndSpaceDoesSoWhereItSteersNoth
     Settle();
     EXPECT_FALSE(IsShown(ePage::SETTINGS_SCREEN)) << "the page in front answers";
     EXPECT_TRUE(IsShown(ePage::GAME_RESULT));
+
+    Ui().ShowPage(ePage::PRIVACY_SCREEN);
+    Settle();
+    key(true);
+    Settle();
+    EXPECT_TRUE(IsShown(ePage::PRIVACY_SCREEN)) << "space gives no consent";
 }
