@@ -65,8 +65,10 @@ void AddScoreCard(cResultsScreen& screen, const PageWidget& page) {
     screen.m_NewBestMark = mark;
 
     // The leaderboard knows the runs of this sitting only.
-    const Widget sitting = card.Row(36).Group("SessionBest", At::Fill());
-    sitting.Body("UI/Results/SessionBest", At::Left(170, 0, 300, 36), 26).Colored(Palette::SLATE).Aligned(Align::LEFT);
+    const Widget sitting = card.Row(36).Group("BestSinceLaunch", At::Fill());
+    sitting.Body("UI/Results/BestSinceLaunch", At::Left(170, 0, 300, 36), 26)
+        .Colored(Palette::SLATE)
+        .Aligned(Align::LEFT);
     sitting.Heading("", At::Right(-128, 0, 200, 36), 28)
         .Colored(Palette::SLATE)
         .Aligned(Align::RIGHT)

@@ -103,7 +103,7 @@ TEST_F(RunEndTest, LeavingDuringTheCountSilencesIt) {
 TEST_F(RunEndTest, TheResultsShowTheBestRunOfTheSittingBesideTheSavedBest) {
     LaunchSeasoned();
     const auto sittingBest = [] {
-        return Object::Find("SessionBest")->GetInChildren<cDisplayHighScore>()->GetObject().Get<Text>()->GetText();
+        return Object::Find("BestSinceLaunch")->GetInChildren<cDisplayHighScore>()->GetObject().Get<Text>()->GetText();
     };
     FinishRun(340, 500);
     Settle();
