@@ -45,6 +45,8 @@ void OrderCreation() {
     Order::First<cMasterManager,
                  // The privacy helper asks the app for the time zone.
                  VantApp, cPrivacyHelper,
+                 // The UI manager widens the view that the camera manager has set up, for a tall screen.
+                 cCameraManager,
                  // The game manager reads the one and gives the first gems to the other's counters.
                  cTweakablesManager, cUIManager, cGameManager,
                  // Screens and widgets register with these.

@@ -18,6 +18,7 @@
 #include "game/flow/cMasterManager.h"
 #include "game/flow/cTweakablesManager.h"
 #include "scenes/RiderModels.h"
+#include "ui/cUIManager.h"
 #include "ui/effects/cMaterialTimeProperty.h"
 #include "ui/quality/cDisableBasedOnQuality.h"
 
@@ -124,12 +125,12 @@ void BuildGameCamera() {
 
     // The rider is a little above the middle, and the rows of tiles come and go just out of sight. A tall screen
     // draws back to show more of the course's width; most of the height that it gains lies ahead, as few rows are kept
-    // behind.
+    // behind. The interface widens every size of the camera on a tall screen, and this view is that widened one.
     const float tallness = Clamp((USUAL_ASPECT - Screen::Aspect()) / (USUAL_ASPECT - TALL_ASPECT), 0.0f, 1.0f);
     const float gained = TALL_SCREEN_GAIN * tallness;
     auto& camera = object.Add<cCameraManager>();
     camera.m_Offset = {12, 9.3f - 0.4f * gained, 12};
-    camera.m_OrthoSize = 5.9f + gained;
+    camera.m_OrthoSize = (5.9f + gained) / (cUIManager::IsTallScreen() ? cUIManager::TALL_SCREEN_ZOOM : 1);
 }
 
 void BuildTitleScene() {

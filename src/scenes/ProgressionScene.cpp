@@ -1,6 +1,7 @@
 #include "scenes/ProgressionScene.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Icons.h"
 #include "framework/savedata/cSaveDataComponent_Achievements.h"
 #include "framework/savedata/cSaveDataManager.h"
 #include "game/progression/cCharacterManager.h"
@@ -92,12 +93,24 @@ void AddGifts(Object& managers) {
     gifts.m_ForceItemIndexOnSecondGift = 3;
 }
 
+/// The currency's pictures for the store: the icons that the pages draw, in pixels.
+Vantor::Store::cCurrencyIcons CurrencyIcons(const char* currency, std::string_view icon) {
+    constexpr int SMALL = 32, MEDIUM = 64, LARGE = 128;
+    const Icon& drawing = *Icons::Find(icon);
+    return {.m_CurrencyName = currency,
+            .m_IconSmall = Icons::Draw(drawing, SMALL),
+            .m_IconMedium = Icons::Draw(drawing, MEDIUM),
+            .m_IconLarge = Icons::Draw(drawing, LARGE)};
+}
+
 } // namespace
 
 void BuildSavedState() {
     Object& store = Object::Create("StoreManager");
     store.Add<cDontDestroyOnLoad>();
-    store.Add<Vantor::Store::cVantStoreManager>();
+    auto& wrapper = store.Add<Vantor::Store::cVantStoreManager>();
+    wrapper.m_CurrencyIcons = {CurrencyIcons(VantStore::GEMS_CURRENCY_ITEM_ID, "gem"),
+                               CurrencyIcons(VantStore::TAPES_CURRENCY_ITEM_ID, "tape")};
 
     Object& saves = Object::Create("SaveDataManager");
     saves.Add<cDontDestroyOnLoad>();

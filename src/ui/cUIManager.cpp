@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/app/VantApp_AndroidJava.h"
 #include "game/flow/cMasterManager.h"
@@ -15,8 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr float USUAL_TALLNESS = 1.7777778f;
-/// A tall screen is narrow for its height, so the camera draws back to keep the course's width in view.
-constexpr float TALL_SCREEN_ZOOM = 1.15f;
 
 /// The last report, in native pixels. It outlives scenes.
 struct SafeArea final : Service {
@@ -61,6 +60,11 @@ void cUIManager::OnStart() {
     m_CanvasScaler = m_UIHolder->Get<Canvas>();
     m_OriginalReferenceRes = m_CanvasScaler->ReferenceResolution();
     RecalculateUIBorders();
+}
+
+void cUIManager::OnLateUpdate() {
+    // After the pages' own steps, so that a button unlocked in this frame takes space from the next.
+    Button::AnswerEnterKey();
 }
 
 void cUIManager::RegisterPage(cPage::ePage id, Ref<cPage> page) {

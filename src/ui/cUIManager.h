@@ -23,6 +23,9 @@ class cUIManager final : public engine::Component {
 public:
     static constexpr const char* ROOT_NAME = "UI";
     static constexpr const char* CAMERA_NAME = "UICamera";
+    /// A tall screen is narrow for its height, so the game's camera draws back, once, to keep the course's width in
+    /// view.
+    static constexpr float TALL_SCREEN_ZOOM = 1.15f;
 
     // Pages. Showing, hiding or asking after a page that the scene lacks logs an error.
     void RegisterPage(cPage::ePage id, engine::Ref<cPage> page);
@@ -72,6 +75,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
     engine::Ref<cPage> PageFor(std::string_view operation, cPage::ePage id) const;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "game/flow/cInputManager.h"
 #include "scenes/pages/PageKit.h"
 #include "support/GameTest.h"
 #include "ui/cUIManager.h"
@@ -155,4 +156,53 @@ TEST_F(PageTest, ATutorialCardFreezesTheRideUntilATapAfterItsDelay) {
     tap();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(IsShown(ePage::GAME_TEXT));
+}
+
+TEST_F(PageTest, EnterPressesTheMainButtonInFrontAndSpaceDoesSoWhereItSteersNothing) {
+    constexpr int KEY = -2;
+    const auto key = [this](bool space) {
+        space ? Input::PressSpace(KEY) : Input::PressEnter();
+        RunFrames();
+        Input::ReleaseSpace(KEY);
+        RunFrames(2);
+    };
+    LaunchSeasoned();
+    // Space on the title is no longer a tap on free space but the same ride.
+    key(true);
+    ASSERT_TRUE(RunUntil([] { return Game().m_State == eState::PLAYING; }));
+    Settle();
+    Input::PressSpace(KEY);
+    RunFrames(2);
+    EXPECT_TRUE(Hub()->m_InputManager->IsPressed()) << "space steers the rider";
+    Input::ReleaseSpace(KEY);
+    RunFrames(2);
+
+    for (const bool space : {true, false}) {
+        Ui().ShowPage(ePage::TUTORIAL_MOUNTAIN_PLAYER_UNLOCK);
+        Settle();
+        key(space);
+        Settle();
+        EXPECT_FALSE(IsShown(ePage::TUTORIAL_MOUNTAIN_PLAYER_UNLOCK)) << "space " << space;
+    }
+
+    Crash();
+    const int gems = Gems();
+    key(true);
+    EXPECT_EQ(Gems(), gems) << "space spends nothing";
+    EXPECT_TRUE(IsShown(ePage::CONTINUE_SCREEN));
+    Press(eButton::CONTINUE_SCREEN_EXIT);
+    ASSERT_TRUE(RunUntil([] { return IsShown(ePage::GAME_RESULT); }));
+    Settle();
+    Ui().ShowPage(ePage::SETTINGS_SCREEN);
+    Settle();
+    key(false);
+    Settle();
+    EXPECT_FALSE(IsShown(ePage::SETTINGS_SCREEN)) << "the page in front answers";
+    EXPECT_TRUE(IsShown(ePage::GAME_RESULT));
+
+    Ui().ShowPage(ePage::PRIVACY_SCREEN);
+    Settle();
+    key(true);
+    Settle();
+    EXPECT_TRUE(IsShown(ePage::PRIVACY_SCREEN)) << "space gives no consent";
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/flow/cCameraManager.h"
 #include "scenes/pages/PageKit.h"
 #include "support/GameTest.h"
 #include "ui/cSafeRegionHelper.h"
@@ -75,6 +77,43 @@ TEST_F(ScreenShapeTest, ScalersActOnTallScreensAndUnderCutOutsOnly) {
     EXPECT_EQ(scaled(), 0.83f);
     Ui().m_UIHolder->Add<ciPhoneXLoad>();
     EXPECT_FLOAT_EQ(Ui().m_UIHolder->LocalScale().x, fitted * 0.85f);
+}
+
+TEST_F(ScreenShapeTest, OnlyATallScreenWidensTheGameCameraAndTheWideningOutlastsEveryView) {
+    constexpr std::array HEIGHTS{1920, 2340};
+    for (const int height : HEIGHTS) {
+        Restart();
+        Screen::Resize(1080, height);
+        LaunchSeasoned();
+        const float widening = height > 1920 ? cUIManager::TALL_SCREEN_ZOOM : 1;
+        cCameraManager& cameras = *Hub()->m_CameraManager;
+        const Camera& camera = *cameras.m_Camera;
+        StartRide();
+        EXPECT_FLOAT_EQ(camera.m_OrthoSize, cameras.m_OrthoSize * widening) << height;
+
+        cameras.SetState(cCameraManager::eCameraState::SUPER_JUMP_DEFAULT);
+        cameras.SetOrthoSize(3);
+        EXPECT_FLOAT_EQ(camera.m_OrthoSize, 3 * widening) << height;
+        cameras.SetState(cCameraManager::eCameraState::DEFAULT);
+        EXPECT_FLOAT_EQ(camera.m_OrthoSize, cameras.m_OrthoSize * widening) << height;
+    }
+}
+
+TEST_F(ScreenShapeTest, OnATallPhoneTheTitlesLogoAndTheServicesCardsStandSmaller) {
+    constexpr std::array HEIGHTS{1920, 2340};
+    std::array<float, HEIGHTS.size()> logo{}, card{};
+    for (size_t index = 0; index < HEIGHTS.size(); ++index) {
+        Restart();
+        Screen::Resize(1080, HEIGHTS[index]);
+        LaunchSeasoned();
+        logo[index] = Object::Find("Logo")->LocalScale().x;
+        // Against a device overlay that keeps its size, as the canvases' own fitting differs with the height.
+        const auto scale = [](std::string_view name) { return Object::Find(name, Inactive::INCLUDE)->LocalScale().x; };
+        card[index] = scale("Overlay_LEADERBOARD") / scale("Overlay_SHARE");
+    }
+    EXPECT_EQ(logo, (std::array{1.0f, 0.83f}));
+    EXPECT_FLOAT_EQ(card[0], 1);
+    EXPECT_FLOAT_EQ(card[1], 0.85f);
 }
 
 TEST_F(ScreenShapeTest, NoWordOrControlOfAnyPageLiesUnderACutOut) {

@@ -178,9 +178,11 @@ void WindowHost::HandleKey(int key, bool down) {
         {SDLK_UP, {0, 1}}, {SDLK_DOWN, {0, -1}}, {SDLK_LEFT, {-1, 0}}, {SDLK_RIGHT, {1, 0}}};
 
     if (key == SDLK_SPACE && down)
-        Input::Press(Input::KeyPoint(), KEY_FINGER, false);
+        Input::PressSpace(KEY_FINGER);
     else if (key == SDLK_SPACE)
-        Input::Release(Input::KeyPoint(), KEY_FINGER);
+        Input::ReleaseSpace(KEY_FINGER);
+    else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && down)
+        Input::PressEnter();
     else if (key == SDLK_ESCAPE && down)
         Input::PressBack();
     else if (SWIPES.contains(key) && down)

@@ -46,6 +46,13 @@ void Input::Release(Vec2 position, int finger) {
     input.m_Waiting.push_back({TouchPhase::ENDED, position, input.m_FingerReachesUi});
 }
 
+void Input::PressSpace(int finger) {
+    if (Get<Input>().m_SpaceIsEnter)
+        PressEnter();
+    else
+        Press(KeyPoint(), finger, false);
+}
+
 Vec2 Input::KeyPoint() {
     return Screen::Size() / 2.0f;
 }
@@ -65,6 +72,8 @@ void Input::OnFrame() {
     m_Wheel = std::exchange(m_WheelWaiting, 0.0f);
     m_Back = m_BacksWaiting > 0;
     m_BacksWaiting -= m_Back ? 1 : 0;
+    m_Enter = m_EntersWaiting > 0;
+    m_EntersWaiting -= m_Enter ? 1 : 0;
 
     if (!m_Waiting.empty()) {
         m_Touch = m_Waiting.front();
@@ -96,6 +105,7 @@ void Input::OnPause(bool paused) {
     m_Waiting.clear();
     m_FingerDown.reset();
     m_BacksWaiting = 0;
+    m_EntersWaiting = 0;
     if (m_Touch && !IsOver(*m_Touch))
         m_Waiting.push_back({TouchPhase::CANCELLED, m_Touch->position, m_Touch->reachesUi});
 }

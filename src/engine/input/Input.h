@@ -43,6 +43,10 @@ public:
     /// The touch, captured or not.
     static const std::optional<Touch>& GetInterfaceTouch() { return Get<Input>().m_Touch; }
     static bool CapturedBackPressed() { return Get<Input>().m_Back && Get<Input>().m_BackCaptured; }
+    /// The Enter key, for one frame, unless something captures the finger.
+    static bool EnterPressed() { return Get<Input>().m_Enter && !Get<Input>().m_BackCaptured; }
+    /// While it holds, space is taken as Enter; otherwise space touches the screen where no button sees it.
+    static void SetSpaceIsEnter(bool enter) { Get<Input>().m_SpaceIsEnter = enter; }
 
     // For the host. What it reports between two frames is played out over as many frames as it takes.
 
@@ -54,9 +58,15 @@ public:
     /// A whole stroke that no button sees, from `KeyPoint` along a unit `direction`.
     static void Swipe(Vec2 direction, int finger = 0);
     static void PressBack() { ++Get<Input>().m_BacksWaiting; }
+    static void PressEnter() { ++Get<Input>().m_EntersWaiting; }
+    static void PressSpace(int finger);
+    static void ReleaseSpace(int finger) { Release(KeyPoint(), finger); }
     static void TurnWheel(float notches) { Get<Input>().m_WheelWaiting += notches; }
     /// Something reported is still to be played out.
-    static bool HasWaiting() { return !Get<Input>().m_Waiting.empty() || Get<Input>().m_BacksWaiting > 0; }
+    static bool HasWaiting() {
+        const auto& input = Get<Input>();
+        return !input.m_Waiting.empty() || input.m_BacksWaiting > 0 || input.m_EntersWaiting > 0;
+    }
     /// No finger is down and nothing reported is still to be played out.
     static bool IsIdle();
 
@@ -78,6 +88,9 @@ private:
     float m_WheelWaiting = 0;
     int m_BacksWaiting = 0;
     bool m_Back = false;
+    int m_EntersWaiting = 0;
+    bool m_Enter = false;
+    bool m_SpaceIsEnter = false;
     bool m_MultiTouch = true;
     bool m_Captured = false;
     bool m_BackCaptured = false;

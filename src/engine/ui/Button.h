@@ -10,13 +10,23 @@ class Button final : public Control {
 public:
     bool IsHeld() const { return m_bHeld; }
 
+    /// Once a frame. Of the live buttons that answer the Enter key, the one that became active last is clicked by it,
+    /// and by space while it takes space.
+    static void AnswerEnterKey();
+
     /// The finger came down on the button and was lifted on it.
     Event<> m_OnClick;
     Event<> m_OnPointerDown;
     /// Follows every pointer-down, before the click if there is one.
     Event<> m_OnPointerUp;
+    /// The main button of its page, which the Enter key clicks.
+    bool m_bAnswersEnter = false;
+    /// Space clicks it too, as space then steers nothing. Not for a button that spends.
+    bool m_bAnswersSpace = true;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnPress(Vec2 point) override;
     void OnRelease(bool clicked) override;
 

@@ -108,4 +108,45 @@ const Icon* Icons::Find(std::string_view name) {
     return found == All().end() ? nullptr : &found->second;
 }
 
+TexturePtr Icons::Draw(const Icon& icon, int side) {
+    auto picture = std::make_shared<Texture>(side, side);
+    const float pixelsPerUnit = static_cast<float>(side) / std::max(icon.size.x, icon.size.y);
+    const auto& pages = Service::Get<FieldAtlas>().Pages();
+    std::vector<Vec4> painted(static_cast<size_t>(side) * side, Vec4(0));
+    for (const Icon::Layer& layer : icon.layers) {
+        if (layer.stencil.IsEmpty())
+            continue;
+        const Field& field = layer.stencil.GetField();
+        const FieldAtlas::Page& page = pages.at(static_cast<size_t>(field.page));
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const Vec2 point = (Vec2(column, side - 1 - row) + 0.5f - static_cast<float>(side) / 2) / pixelsPerUnit;
+                const glm::ivec2 texel(
+                    glm::floor((field.uvOfOrigin + point * field.uvPerUnit) * float{FieldAtlas::SIDE}));
+                if (glm::any(glm::lessThan(texel, glm::ivec2(0))) ||
+                    glm::any(glm::greaterThanEqual(texel, glm::ivec2(FieldAtlas::SIDE))))
+                    continue;
+                // The texels store a distance from the edge; a pixel is covered as far as the edge lies beyond it.
+                const float level = page.texels[static_cast<size_t>(texel.y) * FieldAtlas::SIDE + texel.x] / 127.5f;
+                const float coverage = Clamp01(0.5f - (1 - level) * field.reach * pixelsPerUnit);
+                const float height = Clamp01((point.y - field.bounds.min.y) / std::max(field.bounds.Size().y, 1e-3f));
+                const Vec4 color = glm::mix(layer.bottom.Rgba(), layer.top.Rgba(), height);
+                const float alpha = color.a * coverage;
+                Vec4& under = painted[static_cast<size_t>(row) * side + column];
+                under = Vec4(Vec3(color) * alpha + Vec3(under) * (1 - alpha), alpha + under.a * (1 - alpha));
+            }
+        }
+    }
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const Vec4 color = painted[static_cast<size_t>(row) * side + column];
+            const Vec4 straight(color.a > 0 ? Vec3(color) / color.a : Vec3(0), color.a);
+            for (int channel = 0; channel < Texture::CHANNELS; ++channel)
+                picture->At(column, row)[channel] =
+                    static_cast<std::uint8_t>(std::lround(Clamp01(straight[channel]) * 255));
+        }
+    }
+    return picture;
+}
+
 } // namespace engine

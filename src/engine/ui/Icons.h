@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/math/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/FieldAtlas.h"
 
 #include <map>
@@ -29,6 +30,8 @@ public:
     /// Null for an unknown name.
     static const Icon* Find(std::string_view name);
     static const std::map<std::string, Icon, std::less<>>& All() { return Get<Icons>().m_Icons; }
+    /// The icon as a picture `side` pixels square, for what wants pixels rather than a drawing.
+    static TexturePtr Draw(const Icon& icon, int side);
 
 private:
     std::map<std::string, Icon, std::less<>> m_Icons;

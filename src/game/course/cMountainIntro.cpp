@@ -43,7 +43,7 @@ Vec3 SwingBetween(Vec3 from, Vec3 to, float blend) {
 }
 
 void SetCameraSize(float size) {
-    Hub()->m_CameraManager->m_Camera->m_OrthoSize = size;
+    Hub()->m_CameraManager->SetOrthoSize(size);
 }
 
 } // namespace

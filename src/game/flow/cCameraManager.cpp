@@ -41,14 +41,21 @@ void cCameraManager::OnCreate() {
 }
 
 void cCameraManager::OnStart() {
+    // The interface widens the view once for a tall screen, between this one's creation and its start; every size
+    // set from here on keeps that widening.
+    m_ScreenWidening = m_Camera->m_OrthoSize / m_OrthoSize;
     SetState(m_State);
+}
+
+void cCameraManager::SetOrthoSize(float size) {
+    m_Camera->m_OrthoSize = size * m_ScreenWidening;
 }
 
 void cCameraManager::SetState(eCameraState newState) {
     const bool onCourse = IsOnCourse(newState);
     if (onCourse) {
         m_Offset = m_DefaultOffset;
-        m_Camera->m_OrthoSize = m_OrthoSize;
+        SetOrthoSize(m_OrthoSize);
         m_Target = Hub()->m_GameManager->m_PlayerController->GetObject();
         GetObject().SetPosition(m_Target->Position() + m_Offset);
         UpdateEnvironmentEffects();
@@ -156,7 +163,7 @@ void cCameraManager::BlendToStunting(const cJumpManager& jump, float t) {
 
     Object& camera = m_Camera->GetObject();
     camera.LookAt(Lerp(camera.Position() + m_DefaultLookDirection, m_Target->Position() + RIDER_MIDDLE, blend));
-    m_Camera->m_OrthoSize = Lerp(jump.m_StartOrthoSize, jump.m_StuntOrthoSize, jump.m_ZoomCurveToStunt.Evaluate(t));
+    SetOrthoSize(Lerp(jump.m_StartOrthoSize, jump.m_StuntOrthoSize, jump.m_ZoomCurveToStunt.Evaluate(t)));
 }
 
 void cCameraManager::BlendToAngling(const cJumpManager& jump, float t) {
@@ -164,7 +171,7 @@ void cCameraManager::BlendToAngling(const cJumpManager& jump, float t) {
                              jump.m_MoveCurveToAngling.Evaluate(t));
     MoveTowards(anchor + m_StoredVector3, m_SmoothDampTime);
     LookAtTarget();
-    m_Camera->m_OrthoSize = Lerp(jump.m_StuntOrthoSize, jump.m_AnglingOrthoSize, jump.m_ZoomCurveToAngling.Evaluate(t));
+    SetOrthoSize(Lerp(jump.m_StuntOrthoSize, jump.m_AnglingOrthoSize, jump.m_ZoomCurveToAngling.Evaluate(t)));
 }
 
 void cCameraManager::BlendToDefault(const cJumpManager& jump, float t) {
@@ -173,6 +180,5 @@ void cCameraManager::BlendToDefault(const cJumpManager& jump, float t) {
     MoveTowards(anchor + m_StoredVector3, m_SmoothDampTime);
     GetObject().SetRotation(Slerp(GetObject().Rotation(), jump.m_DefaultCameraTransform->LocalRotation(),
                                   jump.m_MoveCurveToStunt.Evaluate(t)));
-    m_Camera->m_OrthoSize =
-        Lerp(jump.m_AnglingOrthoSize, jump.m_LandedOrthoSize, jump.m_ZoomCurveToDefault.Evaluate(t));
+    SetOrthoSize(Lerp(jump.m_AnglingOrthoSize, jump.m_LandedOrthoSize, jump.m_ZoomCurveToDefault.Evaluate(t)));
 }

@@ -31,6 +31,8 @@ public:
     void DetatchTarget() { m_Target = nullptr; }
     engine::Vec3 GetVelocity() const { return m_Velocity; }
     void LookAtTarget();
+    /// Sizes are those for a screen no taller than 16:9; the view's widening for a taller one is kept.
+    void SetOrthoSize(float size);
     /// Shows the present theme's weather, in one of its variants.
     void UpdateEnvironmentEffects();
 
@@ -60,6 +62,7 @@ private:
     engine::Vec3 m_DefaultOffset{};
     engine::Vec3 m_DefaultLookDirection{};
     engine::Vec3 m_Velocity{};
+    float m_ScreenWidening = 1.0f;
 
     eCameraState m_JumpInterpTargetState = eCameraState::SUPER_JUMP_DEFAULT;
     float m_InterpolationTimer = 0.0f;

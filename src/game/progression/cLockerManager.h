@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "game/progression/cCharacterManager.h"
 
@@ -94,6 +95,8 @@ public:
     float m_fBeforeShuffleTime = 0.2f;
     engine::Ref<engine::Object> m_TutorialHolder;
     engine::Ref<cUiLockerTapePathing> m_TapeAnimation;
+    /// A video has won one more tape; raised before its icon is shown.
+    engine::Event<> m_OnVideoTape;
 
 private:
     static constexpr const char* m_LockerLostTrigger = "LockerLost";

@@ -170,6 +170,7 @@ void cLockerManager::AdvertSeen(bool rewarded) {
     }
     Stats().IncreaseTempStat(eStats::VIDEO_LOCKER, 1);
     ++m_nAttemptsLeft;
+    m_OnVideoTape.Raise();
     UpdateCollectedTapeIcons();
     UpdateDisplayText(-1);
     StartState(eState::PLAYER_CHOICE);

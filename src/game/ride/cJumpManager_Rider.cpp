@@ -187,7 +187,7 @@ void cJumpManager::SetupCamera() {
     m_CameraManager->GetObject().SetPosition(m_DefaultCameraTransform->Position() -
                                              RIGHT * m_CameraStartFollowDistance);
     m_CameraManager->SetState(eCameraState::SUPER_JUMP_DEFAULT);
-    m_CameraManager->m_Camera->m_OrthoSize = m_StartOrthoSize;
+    m_CameraManager->SetOrthoSize(m_StartOrthoSize);
     m_CameraManager->DetatchTarget();
 }
 
@@ -204,7 +204,7 @@ void cJumpManager::AdjustCameraToState(JumpStage step) {
         return BlendCamera(eCameraState::SUPER_JUMP_DEFAULT, aboveField / FALL_SPEED - CAMERA_HEAD_START,
                            *m_StuntingCameraTransform);
     case JumpStage::FINISHED:
-        Hub()->m_CameraManager->m_Camera->m_OrthoSize = Hub()->m_CameraManager->m_OrthoSize;
+        Hub()->m_CameraManager->SetOrthoSize(Hub()->m_CameraManager->m_OrthoSize);
         return;
     default:
         return;
@@ -218,7 +218,7 @@ void cJumpManager::BlendCamera(eCameraState view, float time, const Object& from
 
 void cJumpManager::ZoomInOnLanding() {
     const float zoom = m_LandedZoomCurve.Evaluate(StepProgress(m_fPostLandingTime));
-    m_CameraManager->m_Camera->m_OrthoSize = Lerp(m_LandedOrthoSize, LANDED_ZOOM * m_LandedOrthoSize, zoom);
+    m_CameraManager->SetOrthoSize(Lerp(m_LandedOrthoSize, LANDED_ZOOM * m_LandedOrthoSize, zoom));
 
     const float pull = m_CurrentSnowboardModel->Position().x - m_DefaultCameraTransform->Position().x;
     Object& camera = m_CameraManager->GetObject();

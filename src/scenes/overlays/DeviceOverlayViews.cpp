@@ -9,6 +9,7 @@
 #include "scenes/overlays/OverlayView.h"
 #include "scenes/pages/PageKit.h"
 #include "ui/cSafeRegionHelper.h"
+#include "ui/widgets/cPopupNativeSizer.h"
 
 using namespace engine;
 using namespace Palette;
@@ -66,13 +67,20 @@ std::string WithBreaks(const std::string& text) {
     return broken;
 }
 
+/// The picture keeps its own pixel size, and is scaled as a whole into the box.
 void ShowPicture(const Widget& frame, const TexturePtr& picture) {
+    constexpr float CORNER = 16;
     frame.GetObject().SetActive(picture != nullptr);
-    if (picture) {
-        const Vec2 size(picture->width, picture->height);
-        frame.Rect().SetSizeDelta(size * std::min(SHARED_PICTURE_BOX.x / size.x, SHARED_PICTURE_BOX.y / size.y));
-        frame.GetObject().GetInChildren<Image>()->SetTexture(picture);
-    }
+    if (!picture)
+        return;
+    const Vec2 size(picture->width, picture->height);
+    const float scale = std::min(SHARED_PICTURE_BOX.x / size.x, SHARED_PICTURE_BOX.y / size.y);
+    frame.Rect().SetSizeDelta(size * scale);
+    const cPopupNativeSizer& sizer = *frame.GetObject().GetInChildren<cPopupNativeSizer>();
+    sizer.m_TheImage->SetTexture(picture);
+    sizer.ResetNativeSize();
+    sizer.m_TheImage->GetObject().SetLocalScale({scale, scale, 1});
+    sizer.m_TheImage->m_Radius = CORNER / scale;
 }
 
 void BuildShareSheet() {
@@ -84,7 +92,8 @@ void BuildShareSheet() {
 
     const Widget frame = card.Row(SHARED_PICTURE_BOX.y + 16).Group("Picture", At::Centre(0, 0, 1)).Tilted(2);
     frame.Plate(At::Fill(-8), MIST, 22);
-    frame.Icon("", At::Fill()).Get<Image>().m_Radius = 16;
+    const Widget picture = frame.Icon("", At::Centre(0, 0, 1));
+    picture.Add<cPopupNativeSizer>().m_TheImage = picture.Get<Image>();
 
     const Widget saved = card.Row(112);
     saved.Heading("System/Share/SavedAs", At::Across(1, -16, 32), 28);

@@ -1,11 +1,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/EnumName.h"
 #include "framework/savedata/cSaveDataComponent_Achievements.h"
+#include "framework/social/cLeaderboardDisplay_GlobalNative.h"
 #include "platform/gameservices/GameServices.h"
 #include "scenes/SocialScene.h"
 #include "scenes/overlays/OverlayView.h"
+#include "scenes/pages/FriendsSheet.h"
 #include "scenes/pages/PageKit.h"
 #include "ui/cSpeedString.h"
+#include "ui/ciPhoneXLoad.h"
 
 using namespace engine;
 using namespace Palette;
@@ -18,7 +21,8 @@ namespace {
 
 constexpr float CARD_WIDTH = 560;
 constexpr float LIST_WIDTH = 496;
-constexpr float SCORE_PITCH = 66;
+constexpr float SCORE_PITCH = 58;
+constexpr float STANDING_HEIGHT = 92;
 constexpr float ACHIEVEMENT_PITCH = 116;
 constexpr std::array MEDALS{GOLD, Color::FromHex(0xa9b8d0), Color::FromHex(0xd98a52)};
 
@@ -47,13 +51,19 @@ constexpr std::array<AchievementLook, Achievements::COUNT> ACHIEVEMENT_LOOKS = [
     });
 }();
 
-/// A card with a heading and a cross, and one row of that height for the view to fill.
-Widget BuildCard(OverlayView& view, const char* heading, float height) {
+/// A card with a heading and a cross, and one row of that height for the view to fill, after what `above` adds.
+Widget BuildCard(OverlayView& view, const char* heading, float height,
+                 const std::function<void(const StackWidget&)>& above = {}) {
     using enum platform::eOverlayButton;
+    // A window that is very many pixels high is a tall phone's, where the card stands smaller. The shade reaches past
+    // the canvas's edges, so nothing shows around it.
+    view.GetObject().Add<ciPhoneXLoad>();
     view.Screen().Shade();
     const StackWidget card(view.SafeArea(), At::Centre(0, -12, CARD_WIDTH));
     card.Appearing();
     card.Heading(heading, SKY);
+    if (above)
+        above(card);
     const Widget body = card.Row(height).Group("Body", At::Centre(0, 0, LIST_WIDTH, height));
     view.Answers(card.Button(cButton::eButton::NOT_SET, "UI/General/OKButton"), OVERLAY_OK);
     view.Answers(card.IconButton(cButton::eButton::NOT_SET, "cross", At::TopRight(-8, -2, 68), Tone::QUIET),
@@ -70,6 +80,16 @@ std::string DateText(std::int64_t moment) {
     return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
+/// Where the player stands on the services' board of everybody's best runs.
+void AddStanding(const StackWidget& card) {
+    using namespace Vantor::VQSocial;
+    const Widget row = card.Row(STANDING_HEIGHT).Group("Standing", At::Centre(0, 0, LIST_WIDTH, STANDING_HEIGHT));
+    ScrollView& list = row.ScrollList(At::Fill(), Axis::VERTICAL, 0);
+    auto& standing = row.Add<cLeaderboardDisplay_GlobalNative>();
+    standing.m_SocialTypes = {eSocialType::SOCIAL_NATIVE};
+    SetUpScoreList(standing, row, list);
+}
+
 void BuildLeaderboardView() {
     struct Row {
         Widget plate;
@@ -77,7 +97,8 @@ void BuildLeaderboardView() {
     };
 
     OverlayView& view = OverlayView::Build(eOverlay::LEADERBOARD);
-    const Widget body = BuildCard(view, "System/GameServices/Leaderboard", SCORE_PITCH * GameServices::SCORES_KEPT);
+    const Widget body =
+        BuildCard(view, "System/GameServices/Leaderboard", SCORE_PITCH * GameServices::SCORES_KEPT, AddStanding);
     std::vector<Row> rows;
     for (size_t index = 0; index < GameServices::SCORES_KEPT; ++index) {
         const Widget plate = AddRow(body, index, SCORE_PITCH);

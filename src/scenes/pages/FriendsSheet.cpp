@@ -79,12 +79,7 @@ void BuildScoresTab(const Widget& tab, cFriendsSheet& sheet) {
     ScrollView& list = BuildTab(tab, sheet, false);
     auto& leaderboard = tab.Add<cLeaderboardDisplay>();
     leaderboard.m_SocialTypes = {eSocialType::SOCIAL_FACEBOOK};
-    leaderboard.m_ScrollRect = list;
-    leaderboard.m_AddItemsToObject = list.m_Content->GetObject();
-    leaderboard.m_ItemTemplate = Template("Row", BuildScoreRow);
-    leaderboard.m_ItemHeight = ROW_PITCH;
-    leaderboard.m_InitialPoolSize = 0;
-    leaderboard.m_RefreshingDisplay = tab.Spinner(At::Centre(0, 0, 80), SKY);
+    SetUpScoreList(leaderboard, tab, list);
     Does(tab.Button(NO_ID, "UI/Friends/ShareBest", At::Across(0, ACTION_HEIGHT / 2, ACTION_HEIGHT)).WithIcon("share"),
          "FRIENDS_SHARE_STORY", cFriendsSheet::ShareBestScore);
     sheet.m_ScoresTab = tab;
@@ -112,6 +107,15 @@ void BuildLogin(const StackWidget& card) {
 }
 
 } // namespace
+
+void SetUpScoreList(cLeaderboardDisplay& display, const Widget& holder, ScrollView& list) {
+    display.m_ScrollRect = list;
+    display.m_AddItemsToObject = list.m_Content->GetObject();
+    display.m_ItemTemplate = Template("Row", BuildScoreRow);
+    display.m_ItemHeight = ROW_PITCH;
+    display.m_InitialPoolSize = 0;
+    display.m_RefreshingDisplay = holder.Spinner(At::Centre(0, 0, 80), SKY);
+}
 
 void BuildFriendsSheet(const ButtonWidget& opener) {
     const Widget screen = PageKit::DeviceOverlay("Friends");

@@ -13,6 +13,7 @@
 #include "scenes/pages/PageKit.h"
 #include "scenes/pages/RewardPages.h"
 #include "ui/cTapesDisplay.h"
+#include "ui/hud/cUiTapeCollectingMovement.h"
 #include "ui/quality/cDisableOnQuality.h"
 #include "ui/widgets/cHoldPageChange.h"
 #include "ui/widgets/cUiLockerTapePathing.h"
@@ -154,8 +155,30 @@ std::vector<cUiLockerTapePathing::TapeAnimationNode> InsertionPath() {
     return path;
 }
 
+constexpr float TAPE_SIZE = 124;
+
+/// The tape that a video wins pops up over the televisions, and shrinks into its slot in the tray.
+void AddVideoTape(const PageWidget& page, cLockerManager& game, const Widget& tray) {
+    constexpr float POPPED_SIZE = 220;
+    // The game itself shows and hides the tray's icons: this counter only lends them to the flight, and never runs.
+    auto& slots = tray.Add<cTapesDisplay>();
+    slots.m_Icons = game.m_CollectedTapes;
+    slots.SetEnabled(false);
+
+    const Widget tape = page.Group("WonTape", At::Centre(0, 80, POPPED_SIZE));
+    tape.Glow(At::Centre(0, 0, POPPED_SIZE * 1.5f), WHITE.WithAlpha(0.6f));
+    tape.Icon("tape", At::Fill());
+    cScalableUiObject& pop = tape.PopIn();
+    pop.m_fUpToDownscaleDelay = 0.5f;
+    pop.m_fDownscaleTime = 0.7f;
+    pop.m_fDownscaleValue = TAPE_SIZE / POPPED_SIZE;
+    auto& flight = tape.Add<cUiTapeCollectingMovement>();
+    flight.m_TapesDisplay = slots;
+    flight.m_MovementCurve = Curve::Smooth({{0, 0}, {1, 1}});
+    game.m_OnVideoTape.Add(flight, [&flight] { flight.Collect(1); });
+}
+
 void AddTapes(const PageWidget& page, cLockerManager& game) {
-    constexpr float TAPE_SIZE = 124;
     const Widget tray = page.Pill(At::Bottom(0, 84, 480, 120));
     const Widget flying = page.Icon("tape", At::Centre(0, 0, TAPE_SIZE)).Named("FlyingTape").Hidden();
     auto& flight = flying.Add<cUiLockerTapePathing>();
@@ -172,6 +195,7 @@ void AddTapes(const PageWidget& page, cLockerManager& game) {
     flight.m_TapeInsertingNodes = InsertionPath();
     flight.m_TapeEjectingNodes.assign(flight.m_TapeInsertingNodes.rbegin(), flight.m_TapeInsertingNodes.rend());
     game.m_TapeAnimation = flight;
+    AddVideoTape(page, game, tray);
 }
 
 void AddTutorial(const PageWidget& page, cLockerManager& game) {

@@ -10,6 +10,7 @@
 #include "ui/effects/cUiConfetti.h"
 #include "ui/screens/cContinueScreen.h"
 #include "ui/screens/cResultsScreen.h"
+#include "ui/widgets/cDisplayHighScore.h"
 #include "ui/widgets/cResultsParticleFader.h"
 
 using namespace engine;
@@ -62,6 +63,16 @@ void AddScoreCard(cResultsScreen& screen, const PageWidget& page) {
     const Widget mark = best.Group("NewBest", At::Centre(0, 0, 130, 40)).Tilted(6).Appearing().Hidden();
     mark.Tag("UI/Results/NewBest", At::Fill());
     screen.m_NewBestMark = mark;
+
+    // The leaderboard knows the runs of this sitting only.
+    const Widget sitting = card.Row(36).Group("BestSinceLaunch", At::Fill());
+    sitting.Body("UI/Results/BestSinceLaunch", At::Left(170, 0, 300, 36), 26)
+        .Colored(Palette::SLATE)
+        .Aligned(Align::LEFT);
+    sitting.Heading("", At::Right(-128, 0, 200, 36), 28)
+        .Colored(Palette::SLATE)
+        .Aligned(Align::RIGHT)
+        .Add<cDisplayHighScore>();
 }
 
 void AddResultButtons(cResultsScreen& screen, const PageWidget& page) {

@@ -21,7 +21,8 @@ void BuildPrivacy(const PageKit& kit) {
     page.Body("UI/Privacy/Question");
     page.Row(70).Body("UI/Privacy/Reassurance", At::Fill(), 26).Colored(SLATE);
     // Saying no is as easy as saying yes.
-    page.Button(eButton::ACCEPT_PRIVACY, "UI/Privacy/Accept");
+    // Consent is given on purpose: space, pressed on the way to a ride, gives none.
+    page.Button(eButton::ACCEPT_PRIVACY, "UI/Privacy/Accept").Control().m_bAnswersSpace = false;
     page.Button(eButton::DENY_PRIVACY, "UI/Privacy/Deny", Tone::SECOND);
     if (!platform::Settings::Get().m_PrivacyPolicyUrl.empty())
         page.Link(eButton::SHOW_PRIVACY_POLICY, "UI/Privacy/ReadPolicy");

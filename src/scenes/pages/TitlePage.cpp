@@ -3,6 +3,7 @@
 #include "scenes/pages/PageKit.h"
 #include "ui/cBackButtonTitlePage.h"
 #include "ui/cTitleScreen.h"
+#include "ui/ciPhoneXScaler.h"
 
 using namespace engine;
 using namespace Palette;
@@ -45,7 +46,8 @@ void AddOffer(const Widget& page, cTitleScreen& title) {
 
 void BuildTitlePage() {
     const PageWidget page = PageKit().Overlay(TITLE_SCREEN, Transition::ZOOM);
-    page.Icon("logo", At::Top(0, -232, 540, 292)).Named("Logo").Bobbing(7, 3);
+    // A cut-out at the top pushes the page down, and the logo would crowd the rider.
+    page.Icon("logo", At::Top(0, -232, 540, 292)).Named("Logo").Bobbing(7, 3).Add<ciPhoneXScaler>();
     AddBestScore(page);
     page.TapeCounter();
     page.GemCounter();

@@ -105,6 +105,7 @@ ButtonWidget Widget::Button(cButton::eButton id, std::string_view term, const La
     if (tone != Tone::QUIET)
         button.Face().Pill(At::Across(1, -height * 0.1f, height * 0.07f, height * 0.24f), WHITE.WithAlpha(0.35f));
     AddRow(button, term);
+    button.Control().m_bAnswersEnter = tone == Tone::MAIN;
     return button;
 }
 
@@ -118,6 +119,7 @@ ButtonWidget Widget::IconButton(cButton::eButton id, std::string_view icon, cons
 
 ButtonWidget Widget::PriceButton(cButton::eButton id, std::string_view term, const Layout& layout, Tone tone) const {
     const ButtonWidget button = Button(id, term, layout, tone);
+    button.Control().m_bAnswersSpace = false;
     RowOf(button).Icon("gem", At::Centre(0, 0, button.Rect().Size().y * 0.52f)).Named("Gem");
     AddWords(button, "").Named("Price");
     return button;

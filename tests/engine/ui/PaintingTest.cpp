@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipper.h"
 #include "engine/ui/Figure.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 
@@ -103,4 +104,24 @@ TEST_F(PaintingTest, AModelIsDrawnInHierarchyOrderAndClipped) {
     EXPECT_EQ(ColorAt(0, 0), RED);
     EXPECT_NE(ColorAt(25, 0), BLUE);
     EXPECT_EQ(ColorAt(35, 0), BLUE);
+}
+
+TEST_F(PaintingTest, AnIconDrawnAsAPictureKeepsItsLayersInOrder) {
+    const TexturePtr picture = Icons::Draw(*Icons::Find("gem"), 100);
+    ASSERT_EQ(picture->width, 100);
+    ASSERT_EQ(picture->height, 100);
+    struct Sample {
+        int x, y;
+        Color color;
+    };
+    // From the back: the outline, the stone, then its facets; the corners stay clear.
+    for (const auto& [x, y, color] : std::to_array<Sample>({{50, 60, Color::FromHex(0xff62d6)},
+                                                            {50, 30, Color::FromHex(0xffc9f3)},
+                                                            {50, 92, Color::FromHex(0x16264c)},
+                                                            {2, 2, Color{0, 0, 0, 0}}})) {
+        const std::uint8_t* pixel = picture->At(x, y);
+        const Vec4 wanted = color.Rgba() * 255.0f;
+        for (int channel = 0; channel < Texture::CHANNELS; ++channel)
+            EXPECT_NEAR(pixel[channel], wanted[channel], 3) << x << ", " << y << ": " << channel;
+    }
 }

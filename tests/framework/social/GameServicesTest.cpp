@@ -74,6 +74,17 @@ TEST_F(GameServices, ScoresAndAchievementsShowInTheViewsAndOutliveARestart) {
     EXPECT_FALSE(cNativeSocial::g_Agent->IsLoggedIn());
 }
 
+TEST_F(GameServices, TheScoresViewShowsWhereThePlayerStandsOnTheServicesBoard) {
+    FinishARun();
+    Press("GAME_RESULT_SETTINGS");
+    Press("SHOW_LEADERBOARDS");
+    Play("until overlay leaderboard\n wait 0.2");
+    std::vector<std::string> shown;
+    for (const Ref<cAvatarDisplay>& row : Object::Find("Standing")->GetAllInChildren<cAvatarDisplay>())
+        shown.push_back(row->m_Rank->GetText() + " " + row->m_PlayerName->GetText() + " " + row->m_Score->GetText());
+    EXPECT_THAT(shown, ElementsAre("1 Me " + std::to_string(Players().m_Me->GetHighscore("Main"))));
+}
+
 TEST_F(GameServices, AMalformedSignInFailsAndChangesNoPlayer) {
     int failures = 0;
     cNativeSocialManager::OnAuthenticatedFailed.Add(this, [&failures] { ++failures; });

@@ -97,6 +97,25 @@ TEST_F(Lockers, TheFirstVideoEverWinsWhicheverTelevisionIsChosen) {
     Play("until pages SHARE_CHARACTER_UNLOCK\n expect tapes == 0\n expect character == " + leader);
 }
 
+TEST_F(Lockers, TheTapeThatAVideoWinsPopsUpAndShrinksIntoItsSlot) {
+    Lose();
+    Play("press LOCKER_WATCH_AD\n until overlay advert\n until overlay none");
+    const Ref<Object> tape = Object::Find("WonTape");
+    const Object& slot = *Game().m_CollectedTapes.at(0);
+    const auto gap = [&] { return glm::distance(Vec2(tape->Position()), Vec2(slot.Position())); };
+    ASSERT_TRUE(tape->IsActive());
+    const float start = gap();
+    float last = start;
+    for (int step = 0; step < 100 && tape->IsActive(); ++step) {
+        last = gap();
+        Play("wait 0.05");
+    }
+    EXPECT_FALSE(tape->IsActive());
+    EXPECT_LT(last, start / 10);
+    EXPECT_TRUE(slot.IsActiveSelf());
+    Play("expect tapes == 1");
+}
+
 TEST_F(Lockers, ALaterVideoCanLoseAgainAndIsOfferedOnlyOnce) {
     SetSaved(eStats::VIDEO_LOCKER, 1);
     Lose();

@@ -1,8 +1,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "framework/savedata/cSaveDataComponent_Achievements.h"
 #include "game/flow/cGlobalData.h"
+#include "game/progression/VantStore.h"
 #include "game/progression/cCharacterManager.h"
 #include "game/progression/cFreeGiftManager.h"
 #include "game/progression/cOfferTimeDisplay.h"
@@ -178,3 +180,17 @@ TEST_F(Progression, TheOfferOutlivesARestartAndIsRenewedUntilNobodyIsLeft) {
 }
 
 } // namespace
+
+TEST_F(Progression, EveryCurrencyHasItsPicturesInThreeSizes) {
+    const auto& store = *Hub()->m_StoreManager();
+    for (const platform::StoreItem& currency : Vantor::Store::VantStore().GetCurrencies()) {
+        int side = 0;
+        for (const auto& picture :
+             {store.GetCurrencyIconSmall(currency.m_ID), store.GetCurrencyIconMedium(currency.m_ID),
+              store.GetCurrencyIconLarge(currency.m_ID)}) {
+            ASSERT_TRUE(picture) << currency.m_ID;
+            EXPECT_GT(picture->width, side) << currency.m_ID;
+            side = picture->width;
+        }
+    }
+}

@@ -100,6 +100,21 @@ TEST_F(RunEndTest, LeavingDuringTheCountSilencesIt) {
     EXPECT_FALSE(IsTallySounding());
 }
 
+TEST_F(RunEndTest, TheResultsShowTheBestRunOfTheSittingBesideTheSavedBest) {
+    LaunchSeasoned();
+    const auto sittingBest = [] {
+        return Object::Find("BestSinceLaunch")->GetInChildren<cDisplayHighScore>()->GetObject().Get<Text>()->GetText();
+    };
+    FinishRun(340, 500);
+    Settle();
+    EXPECT_EQ(sittingBest(), "340");
+    Press(eButton::GAME_RESULT_CONTINUE);
+    Settle();
+    FinishRun(120, 500);
+    Settle();
+    EXPECT_EQ(sittingBest(), "340");
+}
+
 TEST_F(RunEndTest, ABestScoreLabelFindsTheRunOnTheLeaderboard) {
     LaunchSeasoned();
     FinishRun(340, 0);

@@ -4,11 +4,13 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
 #include "support/ScriptTest.h"
 #include "ui/screens/cResultsScreen.h"
+#include "ui/widgets/cPopupNativeSizer.h"
 
 using namespace engine;
 using ShareScoreTest = ScriptTest;
@@ -52,4 +54,22 @@ TEST_F(ShareScoreTest, ThePictureShowsTheWholeScoreEvenWhileItIsStillCountingUp)
     const std::vector<bool> digits = DarkPixels(GetDriver().Draw(), *label);
     EXPECT_GT(std::ranges::count(digits, true), 1000);
     EXPECT_TRUE(DarkPixels(*shared, *label) == digits);
+}
+
+TEST_F(ShareScoreTest, TheSheetKeepsThePicturesOwnSizeAndScalesItIntoTheCard) {
+    SkipTutorials();
+    Play(R"(until buttons TITLE_SCREEN_PLAY
+            press TITLE_SCREEN_PLAY
+            until buttons CONTINUE_SCREEN_EXIT
+            press CONTINUE_SCREEN_EXIT
+            until buttons GAME_RESULT_SHARE
+            press GAME_RESULT_SHARE
+            until overlay share 1
+            wait 1)");
+    const RectTransform& picture = *Object::Find<cPopupNativeSizer>()->m_TheImage->GetRectTransform();
+    const Vec2 pixels(m_Options.width, m_Options.height);
+    EXPECT_EQ(picture.SizeDelta(), pixels);
+    const Vec2 shown = picture.ScreenRect().Size();
+    EXPECT_LT(shown.x, Screen::Size().x / 2);
+    EXPECT_NEAR(shown.x / shown.y, pixels.x / pixels.y, 0.05f);
 }
