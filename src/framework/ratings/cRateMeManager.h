@@ -46,8 +46,11 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnPause(bool paused) override;
 
     bool CheckRules();
+    /// A request that a clock set back has left in the future counts as made now.
+    void KeepTimeAskedPast();
 
     engine::Ref<cRateMeRules> m_RateMeRules;
     int m_RateMeVersion = 0;

@@ -48,7 +48,11 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { TryLoadOfferSavedData(); }
+    void OnPause(bool paused) override;
     void StartOfferAt(const engine::DateTime& start);
+    /// An offer that a clock set back has left starting in the future starts again now, so that none lasts longer
+    /// than its length.
+    void KeepOfferStartPast();
     float ChanceAfterPlannedPickup() const;
 
     bool m_bShouldSpawnPickup = false;
