@@ -32,6 +32,9 @@ public:
     /// Saves.
     void SetOfferTimes(const engine::DateTime& start);
     bool TryLoadOfferSavedData();
+    /// An offer that a clock set back has left starting in the future starts again now, so that none lasts longer
+    /// than its length. Saves when it does.
+    void KeepOfferStartPast();
     /// Seconds; negative after the end.
     double GetOfferTimeRemaining() const;
     /// "71h 59m 59s", or "" once it has run out.
@@ -50,9 +53,6 @@ private:
     void OnStart() override { TryLoadOfferSavedData(); }
     void OnPause(bool paused) override;
     void StartOfferAt(const engine::DateTime& start);
-    /// An offer that a clock set back has left starting in the future starts again now, so that none lasts longer
-    /// than its length.
-    void KeepOfferStartPast();
     float ChanceAfterPlannedPickup() const;
 
     bool m_bShouldSpawnPickup = false;

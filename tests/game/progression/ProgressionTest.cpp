@@ -189,15 +189,17 @@ TEST_F(Progression, AClockSetBackMakesNeitherTheOfferNorTheGiftOutlastItsLength)
     const int offered = Offer().GetCurrentOfferIndex();
     ASSERT_GE(offered, 0);
 
-    for (const bool relaunch : {true, false}) {
-        SCOPED_TRACE(relaunch ? "relaunched" : "resumed");
+    for (const std::string_view then : {"relaunched", "resumed", "still on the title"}) {
+        SCOPED_TRACE(then);
         Clock::Skip(-1000 * DAY);
-        if (relaunch) {
+        if (then == "relaunched") {
             Restart();
             LaunchSeasoned();
-        } else {
+        } else if (then == "resumed") {
             m_Engine->SetPaused(true);
             m_Engine->SetPaused(false);
+        } else {
+            RunFrames();
         }
         EXPECT_EQ(Offer().GetCurrentOfferIndex(), offered);
         EXPECT_LE(Offer().GetOfferTimeRemaining(), OFFER);
