@@ -36,8 +36,8 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 /// What SQLite keeps beside a database. It belongs to that file, and would be lost or misread beside a new one.
 constexpr std::array<std::string_view, 3> COMPANIONS = {"-wal", "-shm", "-journal"};
 
-/// SQLite takes a file of no bytes for a new database, but opening one always writes its header: a database that has
-/// no bytes was emptied after it was made, and whatever its journal still holds would be thrown away.
+/// SQLite takes a file of no bytes for a new database, but `Open` writes the header of a new one at once: a database
+/// that has no bytes was emptied after it was made, and SQLite would throw away whatever its journal still holds.
 bool IsEmptied(const std::string& path) {
     std::error_code error;
     return std::filesystem::file_size(path, error) == 0 && !error;
