@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -31,13 +33,36 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// What SQLite keeps beside a database. It belongs to that file, and would be lost or misread beside a new one.
+constexpr std::array<std::string_view, 3> COMPANIONS = {"-wal", "-shm", "-journal"};
+
+/// SQLite takes a file of no bytes for a new database, but `Open` writes the header of a new one at once: a database
+/// that has no bytes was emptied after it was made, and SQLite would throw away whatever its journal still holds.
+bool IsEmptied(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::file_size(path, error) == 0 && !error;
+}
+
+/// The file takes ".bad", and its companions keep their places after it, so the set still opens as it was.
+bool SetAside(const std::string& path) {
+    if (!Files::Rename(path, path + ".bad"))
+        return false;
+    for (const std::string_view companion : COMPANIONS) {
+        if (Files::Exists(path + std::string(companion)))
+            Files::Rename(path + std::string(companion), path + ".bad" + std::string(companion));
+    }
+    return true;
+}
+
 } // namespace
 
 Database::Database(const std::string& path) : m_Path(path) {
     try {
+        if (IsEmptied(path))
+            throw DatabaseError(path + " is empty", true);
         Open();
     } catch (const DatabaseError& error) {
-        if (!error.IsDamage() || !Files::Rename(path, path + ".bad"))
+        if (!error.IsDamage() || !SetAside(path))
             throw;
         Log::Error("{}; it is kept as {}.bad", error.what(), path);
         Open();

@@ -51,6 +51,7 @@ void cLocalNotificationPremiumCharacters::OnPause(bool paused) {
     if (!paused || !Notifications::m_Instance || !Hub() || !Hub()->m_PremiumPickupManager ||
         !Notifications::m_Instance->CanScheduleNotifications())
         return;
+    Hub()->m_PremiumPickupManager->KeepOfferStartPast();
     const int character = Hub()->m_PremiumPickupManager->GetCurrentOfferIndex();
     if (character < 0)
         return;

@@ -42,6 +42,7 @@ void cUserNotificationManager::OnCreate() {
 
 void cUserNotificationManager::OnStart() {
     m_TimeLastAsked = ReadOrSave(m_TimeLastAskedKey, 0);
+    KeepTimeAskedPast();
     if (m_RequestPermissionsBeforeShowing)
         RefreshPermissionStatus();
     else
@@ -49,9 +50,10 @@ void cUserNotificationManager::OnStart() {
 }
 
 void cUserNotificationManager::OnPause(bool paused) {
-    if (!paused)
+    if (!paused) {
         CancelAllNotifications();
-    else if (CanScheduleNotifications())
+        KeepTimeAskedPast();
+    } else if (CanScheduleNotifications())
         for (const cLocalNotificationSchedule& schedule : m_LocalNotificationSchedule)
             ScheduleOneOf(schedule);
 }
@@ -108,6 +110,11 @@ void cUserNotificationManager::RegisterForUserNotification(bool bRespondToNoPerm
 
 int cUserNotificationManager::GetTimeSinceLastAsked() const {
     return UnixTime::SecondsSince(m_TimeLastAsked);
+}
+
+void cUserNotificationManager::KeepTimeAskedPast() {
+    if (UnixTime::IsLaterThanNow(m_TimeLastAsked))
+        UpdateTimeAsked();
 }
 
 void cUserNotificationManager::UpdateTimeAsked() {

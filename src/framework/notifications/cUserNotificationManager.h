@@ -185,6 +185,8 @@ private:
     void OnPause(bool paused) override;
 
     void StorePermission(ePermissionStatus status);
+    /// A request that a clock set back has left in the future counts as made now.
+    void KeepTimeAskedPast();
     void ScheduleOneOf(const cLocalNotificationSchedule& schedule);
     std::vector<LocalNotification> GatherCandidates(const cLocalNotificationSchedule& schedule, int seconds) const;
 

@@ -34,7 +34,18 @@ void cRateMeManager::OnStart() {
         UpdateStatus(eRateMeStatus::NOT_ASKED);
         m_RateMeRules->OnVersionUpgraded();
     }
+    KeepTimeAskedPast();
     m_RateMeRules->SetupRules();
+}
+
+void cRateMeManager::OnPause(bool paused) {
+    if (!paused)
+        KeepTimeAskedPast();
+}
+
+void cRateMeManager::KeepTimeAskedPast() {
+    if (UnixTime::IsLaterThanNow(m_RateMeLastAsked))
+        UpdateTimeAsked();
 }
 
 Ref<cRateMeRules> cRateMeManager::GetRateMeRules() const {

@@ -46,10 +46,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnPause(bool paused) override;
 
     /// A player is not asked for a rating that the device cannot take to a store. Nothing is used up then.
     static bool CanOpenStore();
     bool CheckRules();
+    /// A request that a clock set back has left in the future counts as made now.
+    void KeepTimeAskedPast();
 
     engine::Ref<cRateMeRules> m_RateMeRules;
     int m_RateMeVersion = 0;

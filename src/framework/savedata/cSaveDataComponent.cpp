@@ -21,11 +21,31 @@ namespace {
 /// Every save file names it, so it stays the same in every version of the game.
 constexpr std::string_view LIBRARY_NAME = "Pellomar, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+/// Enough of what follows a record to tell what it might be.
+constexpr std::size_t SHOWN_STRAY_BYTES = 16;
+
 bool IsFinite(const nrbf::Member& member) {
     if (const auto* values = std::get_if<std::span<float>>(&member.m_Value))
         return std::all_of(values->begin(), values->end(), [](float value) { return std::isfinite(value); });
     const auto* value = std::get_if<float*>(&member.m_Value);
     return !value || std::isfinite(**value);
+}
+
+void KeepStrayBytes(const std::string& fileName, std::string_view contents, std::size_t stray) {
+    // A copy, since the file must still hold the record until the next save writes it again without them.
+    const std::string_view bytes = contents.substr(contents.size() - stray);
+    std::string shown;
+    for (const unsigned char byte : bytes.substr(0, SHOWN_STRAY_BYTES))
+        shown += fmt::format(" {:02x}", byte);
+    try {
+        Files::Write(Application::DataPath(fileName) + ".bad", contents);
+        Log::Warning("[cSaveDataComponent] {0} holds {1} bytes after its record, beginning{2}; the record is read, and "
+                     "the file is kept as {0}.bad",
+                     fileName, stray, shown);
+    } catch (const std::system_error& error) {
+        Log::Warning("[cSaveDataComponent] {} holds {} bytes after its record, which is read, and cannot be kept: {}",
+                     fileName, stray, error.what());
+    }
 }
 
 } // namespace
@@ -36,11 +56,17 @@ std::string cSaveDataComponent::cSaveData::Serialize() const {
 }
 
 void cSaveDataComponent::cSaveData::Deserialize(std::string_view stream) {
+    if (DeserializeLeading(stream) > 0)
+        throw nrbf::FormatError("something follows the message");
+}
+
+std::size_t cSaveDataComponent::cSaveData::DeserializeLeading(std::string_view bytes) {
     const nrbf::Record record{LIBRARY_NAME, ClassName(), Members()};
-    nrbf::Read(stream, record);
+    const std::size_t length = nrbf::ReadLeading(bytes, record);
     if (!std::all_of(record.m_Members.begin(), record.m_Members.end(), IsFinite))
         throw nrbf::FormatError("a number that is not finite");
     DropImpossibleValues();
+    return bytes.size() - length;
 }
 
 void cSaveDataComponent::OnCreate() {
@@ -74,8 +100,13 @@ bool cSaveDataComponent::SaveFile(const std::string& fileName) {
 void cSaveDataComponent::LoadFile(const std::string& fileName) {
     BeforeLoad();
     const std::string path = Application::DataPath(fileName);
+    const std::string contents = Files::Read(path).value_or("");
     try {
-        ObjectToSaveData(ReadRecord(Files::Read(path).value_or("")));
+        std::unique_ptr<cSaveData> record = CreateSaveData();
+        const std::size_t stray = record->DeserializeLeading(contents);
+        ObjectToSaveData(std::move(record));
+        if (stray > 0)
+            KeepStrayBytes(fileName, contents, stray);
     } catch (const nrbf::FormatError& error) {
         if (Files::Rename(path, path + ".bad"))
             Log::Warning("[cSaveDataComponent] {0} is unreadable ({1}) and is kept as {0}.bad", fileName, error.what());

@@ -24,6 +24,8 @@ public:
         std::string Serialize() const;
         /// Throws `platform::nrbf::FormatError`, after which this record is not to be used.
         void Deserialize(std::string_view stream);
+        /// The same for a stream that other bytes may follow. Answers how many follow it.
+        std::size_t DeserializeLeading(std::string_view bytes);
 
         template <class T>
         static std::unique_ptr<T> DeepClone(const T& original) {
@@ -48,7 +50,8 @@ public:
 
     /// The file holds the old record or the new one, whatever happens. A failure is logged and answers false.
     bool SaveFile(const std::string& fileName);
-    /// An unreadable file leaves the record as it is, and is set aside with ".bad" added to its name.
+    /// An unreadable file leaves the record as it is, and is set aside with ".bad" added to its name. A record with
+    /// bytes after it is read, and its file is copied there.
     void LoadFile(const std::string& fileName);
     void DeleteFile(const std::string& fileName);
 

@@ -15,6 +15,11 @@ std::vector<platform::nrbf::Member> cSaveDataComponent_Achievements::cSaveDataAc
     return {{"m_AchievementProgressData", m_AchievementProgressData}};
 }
 
+void cSaveDataComponent_Achievements::cSaveDataAchievements::DropImpossibleValues() {
+    for (float& percent : m_AchievementProgressData)
+        percent = engine::Clamp(percent, 0.0f, 100.0f);
+}
+
 void cSaveDataComponent_Achievements::Load() {
     if (!SaveData())
         SetSaveData(CreateSaveData());

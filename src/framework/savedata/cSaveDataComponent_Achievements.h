@@ -53,6 +53,7 @@ public:
     private:
         std::string_view ClassName() const override;
         std::vector<platform::nrbf::Member> Members() override;
+        void DropImpossibleValues() override;
     };
 
     static engine::Ref<cSaveDataComponent_Achievements> GetInstance() { return m_sInstance; }

@@ -14,4 +14,10 @@ inline int SecondsSince(int moment) {
     return static_cast<int>(engine::Clock::UnixSeconds() - moment);
 }
 
+/// A clock set back leaves the moments saved before it in the future, and a wait from one of them would outlast its
+/// own length. Such a moment is to be taken as now.
+inline bool IsLaterThanNow(int moment) {
+    return SecondsSince(moment) < 0;
+}
+
 } // namespace Vantor::UnixTime

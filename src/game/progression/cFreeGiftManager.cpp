@@ -71,8 +71,13 @@ int cFreeGiftManager::GetTimeTillNextFreeGift(bool getFromSaveData) {
     if (!getFromSaveData)
         return ToInt(m_TimeRemaining);
 
-    const auto last = Player::Record().GetLastFreeGiftData();
+    auto last = Player::Record().GetLastFreeGiftData();
     const bool neverGiven = last.m_Given == -1 && last.m_Index == -1;
+    if (!neverGiven && last.m_SecondsSince < 0) {
+        // Given later than now, by a clock since set back: it counts as given now, so the wait is one interval.
+        Player::Record().SetLastFreeGiftData(last.m_Index);
+        last.m_SecondsSince = 0;
+    }
     const double left = static_cast<double>(GetNextTimeInterval(last.m_Index)) - last.m_SecondsSince;
     const int wait = neverGiven ? 0 : std::max(0, ToInt(left));
     m_TimeRemaining = static_cast<float>(wait);

@@ -23,6 +23,7 @@ void cOfferTimeDisplay::OnStart() {
 }
 
 void cOfferTimeDisplay::OnUpdate() {
+    m_pmm->KeepOfferStartPast();
     if (m_pmm->HasOfferRunning() && (m_pmm->GetCurrentOfferIndex() < 0 || !UpdateText()))
         RenewOffer();
 }

@@ -141,7 +141,18 @@ bool cPremiumPickupManager::TryLoadOfferSavedData() {
     if (!IsSet(m_OfferStart))
         return false;
     StartOfferAt(m_OfferStart);
+    KeepOfferStartPast();
     return true;
+}
+
+void cPremiumPickupManager::OnPause(bool paused) {
+    if (!paused)
+        KeepOfferStartPast();
+}
+
+void cPremiumPickupManager::KeepOfferStartPast() {
+    if (const DateTime now = Clock::LocalNow(); HasOfferRunning() && WallSeconds(m_OfferStart) > WallSeconds(now))
+        SetOfferTimes(now);
 }
 
 void cPremiumPickupManager::StartOfferAt(const DateTime& start) {

@@ -32,6 +32,9 @@ public:
     /// Saves.
     void SetOfferTimes(const engine::DateTime& start);
     bool TryLoadOfferSavedData();
+    /// An offer that a clock set back has left starting in the future starts again now, so that none lasts longer
+    /// than its length. Saves when it does.
+    void KeepOfferStartPast();
     /// Seconds; negative after the end.
     double GetOfferTimeRemaining() const;
     /// "71h 59m 59s", or "" once it has run out.
@@ -48,6 +51,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { TryLoadOfferSavedData(); }
+    void OnPause(bool paused) override;
     void StartOfferAt(const engine::DateTime& start);
     float ChanceAfterPlannedPickup() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -40,5 +41,7 @@ std::string Write(const Record& record);
 /// in any order, so nothing in it can size an allocation or name a type to build.
 /// Throws FormatError, and may by then have filled some of the variables.
 void Read(std::string_view stream, const Record& record);
+/// As `Read`, for a stream that other bytes may follow, which it leaves unread. Answers the length of the stream.
+std::size_t ReadLeading(std::string_view bytes, const Record& record);
 
 } // namespace platform::nrbf

@@ -16,9 +16,10 @@ void Require(bool condition, const char* problem) {
 
 class Reader {
 public:
-    Reader(std::string_view stream, const Record& record) : m_Rest(stream), m_Record(record) {}
+    Reader(std::string_view stream, const Record& record) : m_Stream(stream), m_Rest(stream), m_Record(record) {}
 
-    void ReadStream() {
+    /// Answers how many bytes the stream took.
+    std::size_t ReadStream() {
         const std::int32_t rootId = ReadHeader();
         const std::int32_t libraryId = ReadLibrary();
         ReadClass(rootId, libraryId);
@@ -26,7 +27,7 @@ public:
         while (!m_AwaitedArrays.empty())
             ReadReferencedArray();
         Expect(RecordType::MESSAGE_END, "the message does not end after its record");
-        Require(m_Rest.empty(), "something follows the message");
+        return static_cast<std::size_t>(m_Rest.data() - m_Stream.data());
     }
 
 private:
@@ -131,6 +132,7 @@ private:
         return bytes;
     }
 
+    const std::string_view m_Stream;
     std::string_view m_Rest;
     const Record& m_Record;
     std::vector<const Member*> m_StreamOrder;
@@ -140,7 +142,11 @@ private:
 } // namespace
 
 void Read(std::string_view stream, const Record& record) {
-    Reader(stream, record).ReadStream();
+    Require(ReadLeading(stream, record) == stream.size(), "something follows the message");
+}
+
+std::size_t ReadLeading(std::string_view bytes, const Record& record) {
+    return Reader(bytes, record).ReadStream();
 }
 
 } // namespace platform::nrbf

@@ -52,6 +52,26 @@ TEST_F(PlayerFiles, ADamagedDatabaseIsSetAsideAndAFailedTransactionLeavesNothing
     EXPECT_TRUE(database.Run("SELECT * FROM numbers").empty());
 }
 
+TEST_F(PlayerFiles, AnEmptiedDatabaseIsSetAsideWithItsJournal) {
+    for (const bool withJournal : {false, true}) {
+        const std::string name = withJournal ? "journal.db" : "alone.db";
+        const std::string path = Application::DataPath(name);
+        SCOPED_TRACE(name);
+        Database(path).Run("CREATE TABLE numbers (number)");
+        const std::string journal = "what the journal held";
+        if (withJournal)
+            Files::Write(path + "-wal", journal);
+        Files::Write(path, "");
+
+        Database database(path);
+        EXPECT_TRUE(Logged(name + " is empty; it is kept as"));
+        EXPECT_EQ(Files::Read(path + ".bad"), "");
+        EXPECT_EQ(Files::Read(path + ".bad-wal"), withJournal ? std::optional(journal) : std::nullopt);
+        EXPECT_NE(Files::Read(path + "-wal"), journal);
+        EXPECT_TRUE(database.Run("SELECT * FROM sqlite_master").empty());
+    }
+}
+
 TEST_F(PlayerFiles, AFolderInUseOrOutOfReachIsRefused) {
     EXPECT_THROW(Engine({.dataFolder = m_Folder.Path()}), std::runtime_error);
     EXPECT_THROW(Engine({.dataFolder = Application::DataPath("lock/below")}), std::runtime_error);

@@ -67,6 +67,16 @@ TEST_F(NotificationsTest, TheQuestionComesAfterItsGiftsUntilThePlayerSaysYes) {
     EXPECT_THAT(askedAfter, ElementsAre(2, 7, 12));
 }
 
+TEST_F(NotificationsTest, AQuestionThatAClockSetBackLeavesInTheFutureCountsAsAskedNow) {
+    Prefs::SetInt(Manager::m_TimeLastAskedKey, static_cast<int>(Clock::UnixSeconds()) + 1000);
+    LaunchManager();
+    EXPECT_EQ(Notifications().GetTimeLastAsked(), Clock::UnixSeconds());
+    EXPECT_EQ(Prefs::GetInt(Manager::m_TimeLastAskedKey), Clock::UnixSeconds());
+    Clock::Skip(-1000);
+    PauseAndResume();
+    EXPECT_EQ(Notifications().GetTimeLastAsked(), Clock::UnixSeconds());
+}
+
 TEST_F(NotificationsTest, APauseSchedulesWithPermissionAndTranslatesExactlyOnce) {
     LaunchManager();
     Notifications().m_LocalNotificationSchedule = {

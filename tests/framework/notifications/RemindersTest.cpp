@@ -101,4 +101,15 @@ TEST_F(RemindersTest, TheGeneralOnesComeByDayAndNameThePlayerAndTheirFriends) {
     EXPECT_THAT(soonestFirst(), Contains(text(HasSubstr("You lead Ann"))));
 }
 
+TEST_F(RemindersTest, AClockSetBackPutsNoReminderFurtherOffThanItsWait) {
+    constexpr double YEAR = 365 * 24 * HOUR;
+    cPremiumPickupManager& offers = *Hub()->m_PremiumPickupManager;
+    ASSERT_GE(offers.GetCurrentOfferIndex(), 0);
+    Hub()->m_FreeGiftManager->MarkGiftAsCollected();
+    const int wait = Hub()->m_FreeGiftManager->GetTimeTillNextFreeGift(true);
+    Clock::Skip(-YEAR);
+    EXPECT_THAT(Reminders("FreeGift"), ElementsAre(DueIn(wait), DueIn(wait + 3 * HOUR)));
+    EXPECT_THAT(Reminders("Offers"), ElementsAre(DueIn(60 * HOUR), DueIn(71 * HOUR)));
+}
+
 } // namespace

@@ -100,4 +100,18 @@ TEST_F(RateMeWithNoStore, IsNeverAskedAndUsesNothingUp) {
     PlayPleasingRun("lacks");
 }
 
+TEST_F(RateMeTest, AClockSetBackStillAsksAgainADayAfterLater) {
+    constexpr int YEAR = 365 * 24 * 60 * 60;
+    Relaunch();
+    ASSERT_TRUE(WouldAskAPleasedVeteran());
+    ASSERT_TRUE(Manager().CanShowRateMePopup());
+    Manager().PlayerResponse_DontRateMe();
+    Clock::Skip(-YEAR);
+    Relaunch();
+    Play("skip 86000");
+    EXPECT_FALSE(WouldAskAPleasedVeteran());
+    Play("skip 400");
+    EXPECT_TRUE(WouldAskAPleasedVeteran());
+}
+
 } // namespace

@@ -99,6 +99,22 @@ TEST_F(SavedState, AnUnreadableFileIsKeptBesideTheNewOne) {
     EXPECT_EQ(Player::Record().GetHighScore(), 5);
 }
 
+TEST_F(SavedState, ARecordFollowedByStrayBytesIsReadAndItsFileKeptAside) {
+    const std::string path = Application::DataPath(PLAYER_FILE);
+    const std::string followed = Files::Read(TestFile("fixtures/saves/played/vqsvg01_player.vqg")).value() + "\x0b\x01";
+    Files::Write(path, followed);
+    Load();
+    EXPECT_EQ(Player::Record().GetHighScore(), 4321);
+    EXPECT_TRUE(Logged("vqsvg01_player.vqg holds 2 bytes after its record, beginning 0b 01"));
+    EXPECT_EQ(Files::Read(path + ".bad"), followed);
+    EXPECT_EQ(Files::Read(path), followed);
+
+    Saves().SaveGame();
+    EXPECT_EQ(Files::Read(path), Player::Record().Serialize());
+    Relaunch();
+    EXPECT_EQ(Player::Record().GetHighScore(), 4321);
+}
+
 TEST_F(SavedState, AFailedKeyCheckNeverWritesOverGoodFiles) {
     Load();
     SaveBestScore(77);

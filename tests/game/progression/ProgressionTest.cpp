@@ -105,8 +105,11 @@ TEST_F(Progression, TheWaitForAGiftRisesToItsLastIntervalAndFollowsTheCalendar) 
         Gifts().MarkGiftAsCollected();
         EXPECT_EQ(Gifts().GetTimeTillNextFreeGift(false), wait);
     }
+    // A clock set back counts the gift as given now, and never makes the wait longer than its interval.
     Clock::Skip(-100);
-    EXPECT_EQ(Gifts().GetTimeTillNextFreeGift(true), 130);
+    EXPECT_EQ(Gifts().GetTimeTillNextFreeGift(true), 30);
+    Clock::Skip(20);
+    EXPECT_EQ(Gifts().GetTimeTillNextFreeGift(true), 10);
     m_Engine->SetPaused(true);
     Clock::Skip(130);
     m_Engine->SetPaused(false);
@@ -177,6 +180,41 @@ TEST_F(Progression, TheOfferOutlivesARestartAndIsRenewedUntilNobodyIsLeft) {
     EXPECT_EQ(clock(), "");
     Player::Record().SetPremiumSpawnPickupChance(100);
     EXPECT_FALSE(Offer().CalculateShouldSpawnPremiumPickup());
+}
+
+TEST_F(Progression, AClockSetBackMakesNeitherTheOfferNorTheGiftOutlastItsLength) {
+    constexpr int DAY = 24 * 60 * 60;
+    constexpr int OFFER = 3 * DAY;
+    Gifts().MarkGiftAsCollected();
+    const int interval = Gifts().GetTimeTillNextFreeGift(true);
+    ASSERT_GT(interval, 60);
+    const int offered = Offer().GetCurrentOfferIndex();
+    ASSERT_GE(offered, 0);
+
+    for (const std::string_view then : {"relaunched", "resumed", "still on the title"}) {
+        SCOPED_TRACE(then);
+        Clock::Skip(-1000 * DAY);
+        if (then == "relaunched") {
+            Restart();
+            LaunchSeasoned();
+        } else if (then == "resumed") {
+            m_Engine->SetPaused(true);
+            m_Engine->SetPaused(false);
+        } else {
+            RunFrames();
+        }
+        EXPECT_EQ(Offer().GetCurrentOfferIndex(), offered);
+        EXPECT_LE(Offer().GetOfferTimeRemaining(), OFFER);
+        EXPECT_GT(Offer().GetOfferTimeRemaining(), OFFER - 60);
+        EXPECT_LE(Gifts().GetTimeTillNextFreeGift(true), interval);
+        EXPECT_GT(Gifts().GetTimeTillNextFreeGift(true), interval - 60);
+    }
+
+    Clock::Skip(interval);
+    EXPECT_EQ(Gifts().GetTimeTillNextFreeGift(true), 0);
+    Clock::Skip(OFFER - interval);
+    RunSeconds(1);
+    EXPECT_NE(Offer().GetCurrentOfferIndex(), offered);
 }
 
 } // namespace

@@ -55,4 +55,16 @@ TEST(Nrbf, RefusesAnyOtherRecord) {
     EXPECT_THROW(Read(Write(sample.Bind()) + '\0', sample.Bind()), FormatError);
 }
 
+TEST(Nrbf, ReadsAStreamThatOtherBytesFollowAndSaysWhereItEnds) {
+    Sample written = FILLED;
+    const std::string stream = Write(written.Bind());
+    for (const std::string& after : {std::string(), std::string(1, '\0'), Write(Sample().Bind())}) {
+        Sample read;
+        EXPECT_EQ(ReadLeading(stream + after, read.Bind()), stream.size());
+        EXPECT_EQ(read, FILLED);
+    }
+    Sample read;
+    EXPECT_THROW(ReadLeading(stream.substr(0, stream.size() - 1) + "\x0c", read.Bind()), FormatError);
+}
+
 } // namespace

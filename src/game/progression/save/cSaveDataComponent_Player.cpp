@@ -105,6 +105,13 @@ void Player::DropImpossibleValues() {
         for (int& state : this->*tier.m_Boards)
             state = Clamp(state, static_cast<int>(eBoardState::LOCKED), static_cast<int>(eBoardState::UNLOCKED));
     SetPremiumSpawnPickupChance(GetPremiumSpawnPickupChance());
+    // Counts and scores only ever rise from 0, and below that -1 alone stands for "none".
+    for (int* count : {&m_HighScore, &m_FreeGiftsRecieved, &m_nFreeGemsGameCount, &m_PremiumOffersBought})
+        *count = std::max(*count, 0);
+    for (int& stat : m_BoardUnlockStats)
+        stat = std::max(stat, 0);
+    for (int* noneOrCount : {&m_LastFreeGiftIndex, &m_nFreeGemsThreshold})
+        *noneOrCount = std::max(*noneOrCount, -1);
 }
 
 bool Player::GetPlayerSetting(ePlayerSettings setting) const {

@@ -7,6 +7,9 @@
 #include "framework/social/cSocialPlayer.h"
 #include "framework/social/cSocialPlayerManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 using namespace Vantor::SaveData;
 using Stats = cSaveDataComponent_Stats::cSaveDataStats;
@@ -31,6 +34,16 @@ std::vector<platform::nrbf::Member> Stats::Members() {
             {"m_PreviousTempStats", m_PreviousTempStats},
             {"m_nNumberOfCompletedRuns", &m_nNumberOfCompletedRuns},
             {"m_SaveStats", m_SaveStats}};
+}
+
+void Stats::DropImpossibleValues() {
+    // Play only ever raises a statistic from 0, and a commit adds whole amounts to the totals.
+    m_nNumberOfCompletedRuns = std::max(m_nNumberOfCompletedRuns, 0);
+    for (auto* values : {&m_TempStats, &m_PreviousTempStats})
+        for (float& value : *values)
+            value = std::max(value, 0.0f);
+    for (float& total : m_SaveStats)
+        total = std::max(std::trunc(total), 0.0f);
 }
 
 void Stats::ResetTempStats(bool resetPrevious) {

@@ -48,6 +48,7 @@ public:
     private:
         std::string_view ClassName() const override { return "cSaveDataComponent_Stats+cSaveDataStats"; }
         std::vector<platform::nrbf::Member> Members() override;
+        void DropImpossibleValues() override;
     };
 
     static engine::Ref<cSaveDataComponent_Stats> GetInstance() { return m_sInstance; }

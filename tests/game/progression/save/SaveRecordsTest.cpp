@@ -157,4 +157,43 @@ TEST(SaveRecords, ReadImpossibleBoardsCharactersAndDatesAsNone) {
     EXPECT_EQ(player.GetOfferStartDate().year, 1);
 }
 
+TEST(SaveRecords, ReadImpossibleCountsScoresAndStatisticsAsTheirLeast) {
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const struct {
+        int Player::*field;
+        int stored, read;
+    } cases[]{
+        {&Player::m_HighScore, 4321, 4321},        {&Player::m_HighScore, -16775198, 0},
+        {&Player::m_FreeGiftsRecieved, -1, 0},     {&Player::m_nFreeGemsGameCount, LEAST, 0},
+        {&Player::m_PremiumOffersBought, -2, 0},   {&Player::m_nFreeGemsThreshold, 6, 6},
+        {&Player::m_nFreeGemsThreshold, -1, -1},   {&Player::m_nFreeGemsThreshold, -16777215, -1},
+        {&Player::m_LastFreeGiftIndex, LEAST, -1}, {&Player::m_LastFreeGiftIndex, 2, 2},
+    };
+    for (const auto& [field, stored, read] : cases) {
+        Player player;
+        player.*field = stored;
+        EXPECT_EQ(*Record::DeepClone(player).*field, read) << stored;
+    }
+
+    Player player;
+    player.m_BoardUnlockStats = {7, -16777209};
+    EXPECT_EQ(Record::DeepClone(player)->m_BoardUnlockStats, (decltype(player.m_BoardUnlockStats){7, 0}));
+
+    Stats stats;
+    stats.m_nNumberOfCompletedRuns = -16777214;
+    stats.m_SaveStats = {4, -3, 2.5f};
+    stats.m_TempStats = {2.5f, -1};
+    stats.m_PreviousTempStats = {-0.5f, 1.5f};
+    const auto statsRead = Record::DeepClone(stats);
+    EXPECT_EQ(statsRead->m_nNumberOfCompletedRuns, 0);
+    EXPECT_EQ(statsRead->m_SaveStats, (decltype(stats.m_SaveStats){4, 0, 2}));
+    EXPECT_EQ(statsRead->m_TempStats, (decltype(stats.m_TempStats){2.5f, 0}));
+    EXPECT_EQ(statsRead->m_PreviousTempStats, (decltype(stats.m_PreviousTempStats){0, 1.5f}));
+
+    Achievements achievements;
+    achievements.m_AchievementProgressData = {100, -5, 250, 40};
+    EXPECT_EQ(Record::DeepClone(achievements)->m_AchievementProgressData,
+              (decltype(achievements.m_AchievementProgressData){100, 0, 100, 40}));
+}
+
 } // namespace
