@@ -9,18 +9,25 @@ constexpr int SAMPLES = 4;
 } // namespace
 
 void MultisampleTarget::Begin(glm::ivec2 size) {
-    m_Destination = GlInteger(GL_DRAW_FRAMEBUFFER_BINDING);
-    if (size != m_Size) {
-        m_Size = size;
-        m_Converts = GlInteger(GL_RED_BITS) != 8;
+    const auto destination = static_cast<GLuint>(GlInteger(GL_DRAW_FRAMEBUFFER_BINDING));
+    // The destination's format is asked again only when it may have changed, since asking can wait on the driver.
+    if (size != m_Size || destination != m_Destination) {
+        m_Destination = destination;
         const GLenum format = GlInteger(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8;
-        if (m_Converts) {
-            glBindFramebuffer(GL_FRAMEBUFFER, m_Converter);
-            Allocate(m_ConverterColor, format, GL_COLOR_ATTACHMENT0, 0);
+        const bool sameDepth = GlInteger(GL_RED_BITS) == 8;
+        if (size != m_Size) {
+            m_Size = size;
+            m_Format = format;
+            glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+            Allocate(m_Color, m_Format, GL_COLOR_ATTACHMENT0, SAMPLES);
+            Allocate(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, SAMPLES);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-        Allocate(m_Color, format, GL_COLOR_ATTACHMENT0, SAMPLES);
-        Allocate(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, SAMPLES);
+        m_Converts = !sameDepth || format != m_Format;
+        if (m_Converts && m_ConverterSize != m_Size) {
+            m_ConverterSize = m_Size;
+            glBindFramebuffer(GL_FRAMEBUFFER, m_Converter);
+            Allocate(m_ConverterColor, m_Format, GL_COLOR_ATTACHMENT0, 0);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
 }

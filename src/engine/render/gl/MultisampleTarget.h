@@ -19,9 +19,12 @@ private:
     GlFramebuffer m_Framebuffer;
     GlRenderbuffer m_Color;
     GlRenderbuffer m_Depth;
+    GLenum m_Format = 0;
     /// Samples can only be resolved into their own format, so a destination of any other gets them by way of this.
+    /// A frame may be drawn into another framebuffer than the window's, as a screenshot is.
     GlFramebuffer m_Converter;
     GlRenderbuffer m_ConverterColor;
+    glm::ivec2 m_ConverterSize{0};
     bool m_Converts = false;
     glm::ivec2 m_Size{0};
     GLuint m_Destination = 0;
