@@ -177,7 +177,9 @@ TEST_F(RendererTest, SamplesReachFramebuffersOfEveryFormatOneAfterAnother) {
         glRenderbufferStorage(GL_RENDERBUFFER, format, WIDTH, HEIGHT);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     }
-    for (const auto level : {Quality::Level::LOW, Quality::Level::MEDIUM, Quality::Level::HIGH}) {
+    // The samples' memory is given back at the lowest quality, and taken again above it.
+    for (const auto level : {Quality::Level::LOW, Quality::Level::MEDIUM, Quality::Level::HIGH, Quality::Level::LOW,
+                             Quality::Level::MEDIUM}) {
         Quality::Set(level);
         for (const bool withAlpha : {false, true, false}) {
             if (withAlpha)

@@ -19,22 +19,24 @@ void MultisampleTarget::Begin(glm::ivec2 size) {
             m_Size = size;
             m_Format = format;
             glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-            Allocate(m_Color, m_Format, GL_COLOR_ATTACHMENT0, SAMPLES);
-            Allocate(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, SAMPLES);
+            Allocate(m_Color, m_Format, GL_COLOR_ATTACHMENT0, SAMPLES, m_Size);
+            Allocate(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, SAMPLES, m_Size);
         }
         m_Converts = !sameDepth || format != m_Format;
-        if (m_Converts && m_ConverterSize != m_Size) {
-            m_ConverterSize = m_Size;
+        // A screenshot's framebuffer is the usual reason for converting, and it is seldom drawn into.
+        const glm::ivec2 converterSize = m_Converts ? m_Size : glm::ivec2(0);
+        if (converterSize != m_ConverterSize) {
+            m_ConverterSize = converterSize;
             glBindFramebuffer(GL_FRAMEBUFFER, m_Converter);
-            Allocate(m_ConverterColor, m_Format, GL_COLOR_ATTACHMENT0, 0);
+            Allocate(m_ConverterColor, m_Format, GL_COLOR_ATTACHMENT0, 0, m_ConverterSize);
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
 }
 
-void MultisampleTarget::Allocate(GLuint buffer, GLenum format, GLenum attachment, int samples) const {
+void MultisampleTarget::Allocate(GLuint buffer, GLenum format, GLenum attachment, int samples, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_Size.x, m_Size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
@@ -44,6 +46,16 @@ void MultisampleTarget::Resolve() {
         Blit(m_Framebuffer, m_Converter);
     Blit(m_Converts ? m_Converter : m_Framebuffer, m_Destination);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Destination);
+}
+
+void MultisampleTarget::Release() {
+    if (m_Size == glm::ivec2(0) && m_ConverterSize == glm::ivec2(0))
+        return;
+    for (const GLuint buffer : {GLuint{m_Color}, GLuint{m_Depth}, GLuint{m_ConverterColor}}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 0, 0);
+    }
+    m_Size = m_ConverterSize = glm::ivec2(0);
 }
 
 void MultisampleTarget::Blit(GLuint from, GLuint to) const {

@@ -11,9 +11,11 @@ public:
     void Begin(glm::ivec2 size);
     /// Averages the samples into the framebuffer that was bound before, and binds that again.
     void Resolve();
+    /// Gives back the memory of the samples until the next `Begin`.
+    void Release();
 
 private:
-    void Allocate(GLuint buffer, GLenum format, GLenum attachment, int samples) const;
+    static void Allocate(GLuint buffer, GLenum format, GLenum attachment, int samples, glm::ivec2 size);
     void Blit(GLuint from, GLuint to) const;
 
     GlFramebuffer m_Framebuffer;
