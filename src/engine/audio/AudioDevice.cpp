@@ -52,7 +52,9 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
         // no sound card.
         const StderrToLog complaints("Sound library: ");
         device = alcOpenDevice(nullptr);
-        context = MakeContext(device, nullptr);
+        // The game sends nothing through effects, and each voice would carry the state of every send.
+        const ALCint attributes[]{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        context = MakeContext(device, attributes);
     }
     if (context)
         return std::unique_ptr<AudioDevice>(new AudioDevice({device, context}, false));
@@ -80,19 +82,34 @@ AudioDevice::AudioDevice(Output output, bool isRecorder)
         alSourcef(voice.name, AL_REFERENCE_DISTANCE, FULL_VOLUME_DISTANCE);
     }
 
-    // The longest goes first: it is the music, which is also the first to be wanted.
-    std::vector<const SoundRecipe*> recipes;
-    for (const auto& [name, recipe] : SoundLibrary::All())
-        recipes.push_back(&recipe);
-    std::ranges::sort(recipes, std::greater(), &SoundRecipe::length);
-    std::vector<std::packaged_task<Sound()>> jobs;
-    for (const SoundRecipe* recipe : recipes)
-        m_Buffers[recipe].rendering = jobs.emplace_back([recipe] { return Synthesise(*recipe); }).get_future();
-    m_Renderer = std::jthread([jobs = std::move(jobs)](const std::stop_token& stop) mutable {
-        for (auto& job : jobs)
-            if (!stop.stop_requested())
-                std::exchange(job, {})();
+    m_Renderer = std::jthread([this](const std::stop_token& stop) {
+        for (;;) {
+            std::packaged_task<Sound()> job;
+            {
+                std::unique_lock lock(m_JobsLock);
+                if (!m_JobAdded.wait(lock, stop, [this] { return !m_Jobs.empty(); }))
+                    return;
+                job = std::move(m_Jobs.front());
+                m_Jobs.pop_front();
+            }
+            job();
+        }
     });
+    // The longest is begun at once: it is the music, which is also the first to be wanted.
+    const auto longest =
+        std::ranges::max_element(SoundLibrary::All(), {}, [](const auto& entry) { return entry.second.length; });
+    if (longest != SoundLibrary::All().end())
+        Render(longest->second);
+}
+
+void AudioDevice::Render(const SoundRecipe& recipe) {
+    std::packaged_task<Sound()> job([&recipe] { return Synthesise(recipe); });
+    m_Buffers[&recipe].rendering = job.get_future();
+    {
+        const std::scoped_lock lock(m_JobsLock);
+        m_Jobs.push_back(std::move(job));
+    }
+    m_JobAdded.notify_one();
 }
 
 AudioDevice::~AudioDevice() {
@@ -148,6 +165,8 @@ AudioDevice::Voice* AudioDevice::FindVoice(std::uint64_t playNumber) {
 }
 
 unsigned AudioDevice::BufferOf(const SoundRecipe& recipe) {
+    if (!m_Buffers.contains(&recipe))
+        Render(recipe);
     Buffer& buffer = m_Buffers.at(&recipe);
     if (buffer.rendering.valid() &&
         (m_IsRecorder || buffer.rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {

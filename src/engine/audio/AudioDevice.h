@@ -2,9 +2,12 @@
 
 #include "engine/audio/Sound.h"
 
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -12,8 +15,8 @@ namespace engine {
 class AudioSource;
 struct SoundRecipe;
 
-/// Makes the audio sources heard. It renders the sounds on a thread of its own; one that is asked for before it is
-/// ready joins in when it is. Needs the engine to outlive it.
+/// Makes the audio sources heard. It renders each sound on a thread of its own when it is first asked for, and joins it
+/// in when it is ready; a sound that is never played is never held. Needs the engine to outlive it.
 class AudioDevice {
 public:
     /// The machine's speakers; null, with a line in the log, when it has none.
@@ -51,6 +54,7 @@ private:
 
     /// 0 while the sound is still being rendered.
     unsigned BufferOf(const SoundRecipe& recipe);
+    void Render(const SoundRecipe& recipe);
     Voice* FindVoice(std::uint64_t playNumber);
     void Follow(const AudioSource& source);
 
@@ -59,6 +63,10 @@ private:
     double m_SamplesOwed = 0;
     std::map<const SoundRecipe*, Buffer> m_Buffers;
     std::vector<Voice> m_Voices;
+    /// What the renderer's thread has yet to render, in the order asked.
+    std::deque<std::packaged_task<Sound()>> m_Jobs;
+    std::mutex m_JobsLock;
+    std::condition_variable_any m_JobAdded;
     std::jthread m_Renderer;
 };
 

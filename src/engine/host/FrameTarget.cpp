@@ -29,6 +29,14 @@ void FrameTarget::Bind(int width, int height) {
     attach(m_Buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
+void FrameTarget::Release() {
+    for (const unsigned buffer : m_Buffers) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 0, 0);
+    }
+    m_Width = m_Height = 0;
+}
+
 void FrameTarget::ShowInWindow(int left) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -14,6 +14,8 @@ public:
 
     /// Makes it the one drawn into and read from, at this size.
     void Bind(int width, int height);
+    /// Gives back its memory until the next `Bind`.
+    void Release();
     /// Copies it into the window, `left` pixels from its left edge, and blacks out the rest.
     void ShowInWindow(int left) const;
 

@@ -36,7 +36,11 @@ WindowHost::WindowHost(Engine& engine, const std::string& title, int width, int 
     Screenshots::SetSource([this] {
         m_Target.Bind(Screen::PixelWidth(), Screen::PixelHeight());
         m_Renderer.Draw(Screen::PixelWidth(), Screen::PixelHeight());
-        return m_Renderer.ReadBack();
+        Texture picture = m_Renderer.ReadBack();
+        // Without bars only a screenshot draws into the target, and shares are seldom.
+        if (m_BarWidth == 0)
+            m_Target.Release();
+        return picture;
     });
 }
 

@@ -60,6 +60,8 @@ void Renderer::Draw(int width, int height) {
     const bool multisampled = Quality::Current() != Quality::Level::LOW;
     if (multisampled)
         m_Passes->multisampled.Begin({width, height});
+    else
+        m_Passes->multisampled.Release();
     glViewport(0, 0, width, height);
     if (m_Passes->scene.BeginFrame())
         m_Passes->ui.Rehearse();

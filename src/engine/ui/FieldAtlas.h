@@ -4,6 +4,7 @@
 #include "engine/ui/Figure.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     static constexpr int REACH = 16;
 
     struct Page {
-        std::vector<std::uint8_t> texels = std::vector<std::uint8_t>(size_t{SIDE} * SIDE);
+        /// Only what is written is ever read, so the rest is left untouched and takes no memory.
+        std::unique_ptr<std::uint8_t[]> texels = std::make_unique_for_overwrite<std::uint8_t[]>(size_t{SIDE} * SIDE);
         /// The areas written so far, in order, as x, y, width and height: a copy of the page catches up from these.
         std::vector<glm::ivec4> written;
     };

@@ -98,4 +98,23 @@ TEST_F(Sounds, TheDeviceFollowsItsSources) {
     EXPECT_LT(listen(), SILENCE);
 }
 
+// Sounds are rendered when they are first wanted, and a recording waits for them.
+TEST_F(Sounds, ARecordingHearsEachSoundFromItsFirstFrame) {
+    for (const char* name : {"main_menu", "pick_up_gem", "button_press"}) {
+        const auto device = AudioDevice::OpenRecorder();
+        auto& source = Object::Create("Speaker").Add<AudioSource>();
+        source.m_Clip = AudioClip::Load(name);
+        source.Play();
+        Sound heard;
+        for (int frame = 0; frame < 6; ++frame) {
+            RunFrames();
+            device->Update();
+            device->Record(STEP, heard);
+        }
+        const Sound alone = Synthesise(*source.m_Clip.Recipe());
+        EXPECT_GT(Loudness(heard.samples), Loudness(alone.samples) / 10) << name;
+        source.GetObject().Destroy();
+    }
+}
+
 } // namespace

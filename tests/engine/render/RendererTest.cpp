@@ -10,6 +10,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/ShaderCollection.h"
 #include "engine/render/Sky.h"
+#include "engine/render/gl/GlHandle.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,38 @@ TEST_F(RendererTest, RehearsingTheShadersLeavesEveryFrameAsItWouldHaveBeen) {
         Draw();
         EXPECT_EQ(m_Picture.pixels, plain.pixels) << "frame " << frame;
         EXPECT_EQ(m_Renderer.Stats().triangles, triangles) << "a rehearsal is not counted as drawing";
+    }
+}
+
+// The window may have no alpha, while a screenshot is drawn into a framebuffer of its own that has.
+TEST_F(RendererTest, SamplesReachFramebuffersOfEveryFormatOneAfterAnother) {
+    Place("field");
+    Place("cube");
+    const GlFramebuffer opaque;
+    const GlRenderbuffer color;
+    const GlRenderbuffer depth;
+    glBindFramebuffer(GL_FRAMEBUFFER, opaque);
+    for (const auto& [buffer, format, attachment] : {std::tuple{GLuint{color}, GL_RGB8, GL_COLOR_ATTACHMENT0},
+                                                     {depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, WIDTH, HEIGHT);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+    // The samples' memory is given back at the lowest quality, and taken again above it.
+    for (const auto level : {Quality::Level::LOW, Quality::Level::MEDIUM, Quality::Level::HIGH, Quality::Level::LOW,
+                             Quality::Level::MEDIUM}) {
+        Quality::Set(level);
+        for (const bool withAlpha : {false, true, false}) {
+            if (withAlpha)
+                m_Context.Resize(WIDTH, HEIGHT);
+            else
+                glBindFramebuffer(GL_FRAMEBUFFER, opaque);
+            // So that no earlier frame shows through.
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            Draw();
+            EXPECT_GT(ColorAt({0, 2, 0}).r, 240) << "quality " << static_cast<int>(level) << ", alpha " << withAlpha;
+        }
     }
 }
 
