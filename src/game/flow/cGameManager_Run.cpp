@@ -235,7 +235,9 @@ void cGameManager::EnterCountdownStart() {
 void cGameManager::EnterCountdownEnd() {
     if (const eState resumed = std::exchange(m_AppResumeState, eState::NONE); resumed != eState::NONE)
         StartState(resumed);
-    Time::SetScale(1.0f);
+    // A tutorial card can come up under the countdown, as the frozen ride had already passed its mark, and the ride
+    // stays with the card until it is tapped away: giving time back here would run the ride on under it.
+    Time::SetScale(IsAnyTutorialScreenActive(true, true, false) ? 0.0f : 1.0f);
 
     const bool riderWaits = m_GameContinuePreviouseState == eState::PREMIUM_PICKUP_LEAVE ||
                             m_GameContinuePreviouseState == eState::LEVEL_MOUNTAINFAILURE;

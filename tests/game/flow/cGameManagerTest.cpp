@@ -2,7 +2,9 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "framework/notifications/cLocalNotificationRules_QK.h"
 #include "framework/ratings/cRateMeRules_Tundrel.h"
 #include "game/course/cMountainManager.h"
@@ -13,6 +15,7 @@
 #include "game/progression/save/cSaveDataComponent_Stats.h"
 #include "game/ride/cJumpManager.h"
 #include "game/ride/cPlayerController.h"
+#include "game/ride/cRampGeneration.h"
 #include "platform/Settings.h"
 #include "support/GameTest.h"
 #include "ui/cScalableUiObject.h"
@@ -244,6 +247,32 @@ TEST_F(GameFlowTest, TheTutorialIsCountedBackInUnlessACardHoldsItAlready) {
     EXPECT_EQ(Game().m_State, eState::PLAYING);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+TEST_F(GameFlowTest, ACardRaisedUnderTheCountdownHoldsTheJumpUntilItIsTapped) {
+    LaunchSeasoned();
+    Prefs::SetInt(cGlobalData::PREFS_KEY_JUMP_TUTORIAL_COMPLETE, 0);
+    StartRide();
+    Game().StartState(eState::JUMPING);
+    const cJumpManager& jump = *Hub()->m_JumpManager;
+    // The rider is past the ramp card's mark, and the jump raises the card in its next frame, under the countdown.
+    ASSERT_TRUE(
+        RunUntil([&jump] { return jump.m_DistanceTravelled > jump.GetRampGeneration()->GetRampEndDistance() - 1; }));
+    ASSERT_FALSE(IsShown(ePage::TUTORIAL_JUMP_RAMP));
+    PauseAndResume();
+    ASSERT_TRUE(RunUntil([] { return !IsShown(ePage::GAME_CONTINUE_COUNTDOWN); }));
+    EXPECT_TRUE(IsShown(ePage::TUTORIAL_JUMP_RAMP));
+    EXPECT_EQ(jump.m_State, cJumpManager::JumpStage::MOVING);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    // The card's own delay runs once it is alone on the screen.
+    RunSeconds(2);
+    Input::Press(Screen::Size() / 2.0f);
+    Input::Release(Screen::Size() / 2.0f);
+    RunFrames(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(RunUntil([] { return IsShown(ePage::TUTORIAL_JUMP_TRICK); }));
+    EXPECT_FALSE(IsShown(ePage::TUTORIAL_JUMP_RAMP));
 }
 
 TEST_F(GameFlowTest, APauseAtTheJumpIsForgottenOnceItIsResumed) {
