@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
@@ -42,6 +43,9 @@ Engine::Engine(const Options& options) : m_Lock(LockFolder(options.dataFolder)) 
     application.m_DataFolder = std::filesystem::canonical(options.dataFolder);
     application.m_HasDesktop = options.hasDesktop;
     log.m_EchoFrom = options.echoLogFrom;
+    // The launch before may have said why a file was set aside, and a player who looks now would otherwise find that
+    // line gone. One launch back is enough: the copies kept aside stay for good.
+    Files::Rename(Application::DataPath("pellomar.log"), Application::DataPath("pellomar.previous.log"));
     log.m_File = std::fopen(Application::DataPath("pellomar.log").c_str(), "we");
 
     tzset();

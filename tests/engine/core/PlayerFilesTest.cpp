@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "support/EngineTest.h"
@@ -70,6 +71,15 @@ TEST_F(PlayerFiles, AnEmptiedDatabaseIsSetAsideWithItsJournal) {
         EXPECT_NE(Files::Read(path + "-wal"), journal);
         EXPECT_TRUE(database.Run("SELECT * FROM sqlite_master").empty());
     }
+}
+
+TEST_F(PlayerFiles, TheLogOfTheLaunchBeforeIsKeptForOneLaunch) {
+    Log::Info("the first launch");
+    Restart();
+    Log::Info("the second launch");
+    Restart();
+    EXPECT_EQ(Files::Read(Application::DataPath("pellomar.previous.log")), "the second launch\n");
+    EXPECT_EQ(Files::Read(Application::DataPath("pellomar.log")), "");
 }
 
 TEST_F(PlayerFiles, AFolderInUseOrOutOfReachIsRefused) {
