@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -43,15 +44,20 @@ bool IsEmptied(const std::string& path) {
     return std::filesystem::file_size(path, error) == 0 && !error;
 }
 
-/// The file takes ".bad", and its companions keep their places after it, so the set still opens as it was.
-bool SetAside(const std::string& path) {
-    if (!Files::Rename(path, path + ".bad"))
-        return false;
+/// The file goes to the first free name for a copy kept aside, and its companions keep their places after it, so the
+/// set still opens as it was. Answers the copy's name, or nothing when the file cannot be moved.
+std::optional<std::string> SetAside(const std::string& path) {
+    const std::string aside = Files::FreeAsideName(path);
+    if (!Files::Rename(path, aside))
+        return std::nullopt;
     for (const std::string_view companion : COMPANIONS) {
-        if (Files::Exists(path + std::string(companion)))
-            Files::Rename(path + std::string(companion), path + ".bad" + std::string(companion));
+        const std::string from = path + std::string(companion);
+        const std::string to = aside + std::string(companion);
+        // A copy that made way for this one may have left a journal, which would be misread beside it.
+        if (!Files::Rename(from, to))
+            Files::Remove(to);
     }
-    return true;
+    return aside;
 }
 
 } // namespace
@@ -62,9 +68,10 @@ Database::Database(const std::string& path) : m_Path(path) {
             throw DatabaseError(path + " is empty", true);
         Open();
     } catch (const DatabaseError& error) {
-        if (!error.IsDamage() || !SetAside(path))
+        const std::optional<std::string> aside = error.IsDamage() ? SetAside(path) : std::nullopt;
+        if (!aside)
             throw;
-        Log::Error("{}; it is kept as {}.bad", error.what(), path);
+        Log::Error("{}; it is kept as {}", error.what(), *aside);
         Open();
     }
 }

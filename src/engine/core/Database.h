@@ -29,8 +29,8 @@ public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Row = std::vector<Value>;
 
-    /// Opens or makes the file. A damaged or emptied one is set aside with ".bad" added to its name, its journal beside
-    /// it, and a new one begun.
+    /// Opens or makes the file. A damaged or emptied one is set aside under a name of `Files::FreeAsideName`, its
+    /// journal beside it, and a new one begun.
     explicit Database(const std::string& path);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A few, so that a disk that keeps failing cannot fill the folder.
+constexpr int KEPT_ASIDE = 3;
+
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
@@ -86,6 +89,20 @@ std::vector<std::string> List(const std::string& folder) {
             names.push_back(entry.path().lexically_relative(folder));
     std::ranges::sort(names);
     return names;
+}
+
+std::vector<std::string> AsideNames(const std::string& path) {
+    // The first keeps the name that copies have always had, so that those already kept are found beside the others.
+    std::vector<std::string> names{path + ".bad"};
+    for (int place = 2; place <= KEPT_ASIDE; ++place)
+        names.push_back(path + ".bad" + std::to_string(place));
+    return names;
+}
+
+std::string FreeAsideName(const std::string& path) {
+    const std::vector<std::string> names = AsideNames(path);
+    const auto free = std::ranges::find_if_not(names, Exists);
+    return free == names.end() ? names.back() : *free;
 }
 
 } // namespace engine::Files

@@ -20,4 +20,11 @@ bool Rename(const std::string& from, const std::string& to);
 /// The files below a folder, at any depth, relative to it and sorted.
 std::vector<std::string> List(const std::string& folder);
 
+/// The names under which damaged copies of a file are kept aside, first to last: ".bad" added to its name, then
+/// ".bad2" and ".bad3".
+std::vector<std::string> AsideNames(const std::string& path);
+/// The first of those that no file holds yet. When all do, the last: the newest copy makes way for the next, and the
+/// first, which holds what the player had before anything went wrong, is never replaced.
+std::string FreeAsideName(const std::string& path);
+
 } // namespace engine::Files

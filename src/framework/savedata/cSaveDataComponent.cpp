@@ -31,17 +31,30 @@ bool IsFinite(const nrbf::Member& member) {
     return !value || std::isfinite(**value);
 }
 
+/// A copy kept aside as the log names it: beside the file, so without the folder.
+std::string CopyName(const std::string& fileName, const std::string& path, const std::string& aside) {
+    return fileName + aside.substr(path.size());
+}
+
 void KeepStrayBytes(const std::string& fileName, std::string_view contents, std::size_t stray) {
-    // A copy, since the file must still hold the record until the next save writes it again without them.
     const std::string_view bytes = contents.substr(contents.size() - stray);
     std::string shown;
     for (const unsigned char byte : bytes.substr(0, SHOWN_STRAY_BYTES))
         shown += fmt::format(" {:02x}", byte);
+    const std::string path = Application::DataPath(fileName);
+    // A game closed before it saves again finds the same bytes at its next launch, and one copy of them is enough.
+    const std::vector<std::string> copies = Files::AsideNames(path);
+    const auto kept =
+        std::ranges::find_if(copies, [&](const std::string& copy) { return Files::Read(copy) == contents; });
+    const bool alreadyKept = kept != copies.end();
+    // A copy, since the file must still hold the record until the next save writes it again without them.
+    const std::string aside = alreadyKept ? *kept : Files::FreeAsideName(path);
     try {
-        Files::Write(Application::DataPath(fileName) + ".bad", contents);
-        Log::Warning("[cSaveDataComponent] {0} holds {1} bytes after its record, beginning{2}; the record is read, and "
-                     "the file is kept as {0}.bad",
-                     fileName, stray, shown);
+        if (!alreadyKept)
+            Files::Write(aside, contents);
+        Log::Warning("[cSaveDataComponent] {} holds {} bytes after its record, beginning{}; the record is read, and "
+                     "the file is {}kept as {}",
+                     fileName, stray, shown, alreadyKept ? "already " : "", CopyName(fileName, path, aside));
     } catch (const std::system_error& error) {
         Log::Warning("[cSaveDataComponent] {} holds {} bytes after its record, which is read, and cannot be kept: {}",
                      fileName, stray, error.what());
@@ -108,8 +121,9 @@ void cSaveDataComponent::LoadFile(const std::string& fileName) {
         if (stray > 0)
             KeepStrayBytes(fileName, contents, stray);
     } catch (const nrbf::FormatError& error) {
-        if (Files::Rename(path, path + ".bad"))
-            Log::Warning("[cSaveDataComponent] {0} is unreadable ({1}) and is kept as {0}.bad", fileName, error.what());
+        if (const std::string aside = Files::FreeAsideName(path); Files::Rename(path, aside))
+            Log::Warning("[cSaveDataComponent] {} is unreadable ({}) and is kept as {}", fileName, error.what(),
+                         CopyName(fileName, path, aside));
     }
     AfterLoad();
 }

@@ -50,8 +50,8 @@ public:
 
     /// The file holds the old record or the new one, whatever happens. A failure is logged and answers false.
     bool SaveFile(const std::string& fileName);
-    /// An unreadable file leaves the record as it is, and is set aside with ".bad" added to its name. A record with
-    /// bytes after it is read, and its file is copied there.
+    /// An unreadable file leaves the record as it is, and is set aside under a name of `Files::FreeAsideName`. A
+    /// record with bytes after it is read, and its file is copied there, unless a copy kept aside already holds it.
     void LoadFile(const std::string& fileName);
     void DeleteFile(const std::string& fileName);
 

@@ -73,6 +73,47 @@ TEST_F(PlayerFiles, AnEmptiedDatabaseIsSetAsideWithItsJournal) {
     }
 }
 
+TEST_F(PlayerFiles, EveryDamagedDatabaseIsKeptUnderANameOfItsOwnWithItsOwnJournal) {
+    enum class Damage { GARBAGE, EMPTIED, EMPTIED_WITH_JOURNAL };
+    using enum Damage;
+    const std::vector<std::vector<Damage>> orders = {
+        {GARBAGE, GARBAGE, GARBAGE, GARBAGE, GARBAGE},
+        {EMPTIED_WITH_JOURNAL, EMPTIED_WITH_JOURNAL, EMPTIED_WITH_JOURNAL, EMPTIED_WITH_JOURNAL},
+        {GARBAGE, EMPTIED, EMPTIED_WITH_JOURNAL, GARBAGE},
+    };
+    for (size_t order = 0; order < orders.size(); ++order) {
+        SCOPED_TRACE(order);
+        const std::string path = Application::DataPath("order" + std::to_string(order) + ".db");
+        const std::vector<std::string> copies = Files::AsideNames(path);
+        struct Damaged {
+            std::string file;
+            std::optional<std::string> journal;
+        };
+        std::vector<Damaged> damaged;
+        for (const Damage damage : orders[order]) {
+            Database(path).Run("CREATE TABLE IF NOT EXISTS numbers (number)");
+            const char mark = static_cast<char>('a' + damaged.size());
+            Damaged& done = damaged.emplace_back(Damaged{damage == GARBAGE ? std::string(512, mark) : ""});
+            if (damage == EMPTIED_WITH_JOURNAL)
+                done.journal = std::string("what the journal held, ") + mark;
+            Files::Write(path, done.file);
+            if (done.journal)
+                Files::Write(path + "-wal", *done.journal);
+            else
+                Files::Remove(path + "-wal");
+
+            Database database(path);
+            EXPECT_TRUE(Logged("it is kept as " + copies[std::min(damaged.size(), copies.size()) - 1]));
+            EXPECT_TRUE(database.Run("SELECT * FROM sqlite_master").empty());
+        }
+        for (size_t place = 0; place < copies.size(); ++place) {
+            const Damaged& held = place + 1 < copies.size() ? damaged[place] : damaged.back();
+            EXPECT_EQ(Files::Read(copies[place]), held.file) << place;
+            EXPECT_EQ(Files::Read(copies[place] + "-wal"), held.journal) << place;
+        }
+    }
+}
+
 TEST_F(PlayerFiles, TheLogOfTheLaunchBeforeIsKeptForOneLaunch) {
     Log::Info("the first launch");
     Restart();

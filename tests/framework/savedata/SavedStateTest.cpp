@@ -109,10 +109,50 @@ TEST_F(SavedState, ARecordFollowedByStrayBytesIsReadAndItsFileKeptAside) {
     EXPECT_EQ(Files::Read(path + ".bad"), followed);
     EXPECT_EQ(Files::Read(path), followed);
 
+    Relaunch();
+    EXPECT_TRUE(Logged("the file is already kept as vqsvg01_player.vqg.bad"));
+    EXPECT_FALSE(Files::Exists(path + ".bad2"));
     Saves().SaveGame();
     EXPECT_EQ(Files::Read(path), Player::Record().Serialize());
     Relaunch();
     EXPECT_EQ(Player::Record().GetHighScore(), 4321);
+}
+
+TEST_F(SavedState, EveryDamagedRecordIsKeptUnderANameOfItsOwn) {
+    enum class Damage { CUT_SHORT, STRAY_BYTES, OF_ANOTHER_CLASS };
+    using enum Damage;
+    const std::vector<std::vector<Damage>> orders = {
+        {CUT_SHORT, CUT_SHORT, CUT_SHORT, CUT_SHORT},
+        {STRAY_BYTES, CUT_SHORT, STRAY_BYTES, CUT_SHORT, STRAY_BYTES},
+        {OF_ANOTHER_CLASS, STRAY_BYTES, OF_ANOTHER_CLASS},
+    };
+    const std::string path = Application::DataPath(PLAYER_FILE);
+    const std::vector<std::string> copies = Files::AsideNames(path);
+    ASSERT_EQ(copies.front(), path + ".bad");
+    for (size_t order = 0; order < orders.size(); ++order) {
+        SCOPED_TRACE(order);
+        for (const std::string& copy : copies)
+            Files::Remove(copy);
+        // Each damage strikes a record of its own, as one played after the damage before.
+        std::vector<std::string> damaged;
+        for (const Damage damage : orders[order]) {
+            Player::cSaveDataPlayer record;
+            record.m_HighScore = 100 * static_cast<int>(damaged.size() + 1);
+            const std::string bytes = record.Serialize();
+            damaged.push_back(damage == CUT_SHORT     ? bytes.substr(0, bytes.size() / 2)
+                              : damage == STRAY_BYTES ? bytes + "\x0b\x01"
+                                                      : Stats::cSaveDataStats().Serialize());
+            Files::Write(path, damaged.back());
+            Relaunch();
+            // The launch's own log names the copy in full.
+            const std::string& copy = copies[std::min(damaged.size(), copies.size()) - 1];
+            const std::string keptAs = "kept as " + std::string(PLAYER_FILE) + copy.substr(path.size()) + "\n";
+            const std::string log = Files::Read(Application::DataPath("pellomar.log")).value();
+            EXPECT_NE(log.find(keptAs), std::string::npos) << keptAs;
+        }
+        for (size_t place = 0; place < copies.size(); ++place)
+            EXPECT_EQ(Files::Read(copies[place]), place + 1 < copies.size() ? damaged[place] : damaged.back()) << place;
+    }
 }
 
 TEST_F(SavedState, AFailedKeyCheckNeverWritesOverGoodFiles) {
