@@ -45,7 +45,10 @@ void PaintOwn(Object& object, Painter& painter) {
             continue;
         if (CoversScreen(*graphic, painter.m_State))
             painter.CoverScreen();
+        const size_t first = painter.VertexCount();
         graphic->Paint(painter);
+        if (painter.m_Notes && painter.VertexCount() > first)
+            painter.m_Notes->push_back({graphic, first, painter.VertexCount() - first});
     }
     if (hasModel)
         painter.Models(object);

@@ -40,6 +40,8 @@ bool Painter::Enter(const Object& object) {
 
 void Painter::CoverScreen() {
     m_List.Clear();
+    if (m_Notes)
+        m_Notes->clear();
     m_List.coversScreen = true;
 }
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Graphic;
 class Stencil;
 struct Icon;
 
@@ -25,6 +26,12 @@ public:
         Rect clip;
         float alpha = 1;
         float greyness = 0;
+    };
+
+    /// Which vertices of the list one graphic painted.
+    struct Note {
+        const Graphic* graphic;
+        size_t first, count;
     };
 
     /// Starts with the whole screen to paint on.
@@ -51,7 +58,12 @@ public:
     /// Has the object's models and particles drawn at this point of the order.
     void Models(Object& object);
 
+    size_t VertexCount() const { return m_List.vertices.size(); }
+
     State m_State;
+    /// When set, each graphic that paints something is noted here, in the order of painting: for the tools that
+    /// look at what reached the screen.
+    std::vector<Note>* m_Notes = nullptr;
 
 private:
     using Vertex = DrawList::Vertex;

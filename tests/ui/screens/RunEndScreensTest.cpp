@@ -2,16 +2,22 @@
 #include "engine/text/Text.h"
 #include "game/flow/cAudioManager.h"
 #include "game/progression/save/cSaveDataComponent_Player.h"
+#include "game/ride/cPlayerController.h"
 #include "platform/localisation/Localisation.h"
 #include "scenes/pages/PageKit.h"
 #include "support/GameTest.h"
+#include "support/Painted.h"
 #include "ui/cUIManager.h"
 #include "ui/effects/cUiConfetti.h"
 #include "ui/screens/cContinueScreen.h"
 #include "ui/screens/cResultsScreen.h"
 #include "ui/widgets/cDisplayHighScore.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
 
 namespace {
 
@@ -60,6 +66,26 @@ TEST_F(RunEndTest, TheContinuePageRalliesByTheScoreAndOffersOneVideo) {
     const auto screen = ReopenContinuePage();
     EXPECT_FALSE(screen->m_PopupPayOrVideo->IsActive());
     EXPECT_TRUE(screen->m_PopupPay->IsActive());
+}
+
+TEST_F(RunEndTest, TheGemButtonShowsTheRisingPriceBesideItsGem) {
+    LaunchSeasoned();
+    Give("currency_gems", 30);
+    StartRide();
+    // The first continue costs four gems and offers a video beside them; each one after costs twice the last.
+    for (const int price : {4, 8, 16}) {
+        SCOPED_TRACE(price);
+        Crash();
+        std::vector<std::vector<std::string>> shown;
+        for (const Ref<cButton>& button : Object::FindAll<cButton>())
+            if (button->m_Button == eButton::CONTINUE_SCREEN_USE_GEMS && painted::Shows(button->GetObject()))
+                shown.push_back(painted::Texts(button->GetObject()));
+        EXPECT_THAT(shown, ElementsAre(Contains(std::to_string(price))));
+
+        Press(eButton::CONTINUE_SCREEN_USE_GEMS);
+        ASSERT_TRUE(RunUntil(
+            [] { return Game().m_PlayerController->m_PlayerState == cPlayerController::ePlayerState::PLAYING; }));
+    }
 }
 
 TEST_F(RunEndTest, ATutorialCrashOffersOnlyAFreeRetry) {
