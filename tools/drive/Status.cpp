@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
 #include "game/course/cMountainManager.h"
@@ -113,6 +114,16 @@ const std::vector<Field>& Fields() {
     return FIELDS;
 }
 
+/// Some canvas drawn over the control's own paints where a touch would press it, so that a player cannot see it.
+bool IsHidden(const Control& control, Vec2 centre) {
+    const Ref<Canvas> own = control.GetObject().GetInParents<Canvas>();
+    std::vector<Canvas*> canvases;
+    Canvas::Sorted(canvases);
+    const auto above = std::ranges::find(canvases, own.Get());
+    return above == canvases.end() ||
+           std::any_of(std::next(above), canvases.end(), [centre](Canvas* canvas) { return canvas->PaintsAt(centre); });
+}
+
 Json Read(const Field& field) {
     return field.whileLoading && !HasGameLoaded() ? *field.whileLoading : field.read();
 }
@@ -138,6 +149,11 @@ void RequireSoundGame() {
         throw std::runtime_error("a balance is out of range");
     if (const Json gates = Gates(); gates.size() > 1 || (gates.size() == 1 && gates[0] != "tracked"))
         throw std::runtime_error("a gate can be passed that the arrow does not follow");
+    // A modal sheet takes every touch, so a player must see what it offers.
+    if (Canvas::TopModal())
+        for (const auto& [control, centre] : EventSystem::LiveControls())
+            if (IsHidden(*control, centre))
+                throw std::runtime_error("a modal sheet takes the touches from under another canvas");
 }
 
 Json ReadStatus() {
@@ -162,6 +178,8 @@ bool IsOnScreen(Vec3 point) {
 std::vector<PressableButton> PressableButtons() {
     std::vector<PressableButton> buttons;
     for (const auto& [control, centre] : EventSystem::LiveControls()) {
+        if (IsHidden(*control, centre))
+            continue;
         const Ref<cButton> button = control->GetObject().Get<cButton>();
         const bool hasId = button && button->m_Button != cButton::eButton::NOT_SET;
         buttons.push_back({hasId ? EnumName(button->m_Button) : control->GetObject().Name(), centre});

@@ -9,8 +9,8 @@ namespace drive {
 bool HasGameLoaded();
 /// The rider is on the mountain or in the super jump, and time is running.
 bool IsRiding();
-/// Throws if there has been a fault, if a balance is one that no play should lead to, or if a gate can be passed
-/// that the arrow and the miss check do not follow.
+/// Throws if there has been a fault, if a balance is one that no play should lead to, if a gate can be passed
+/// that the arrow and the miss check do not follow, or if a modal sheet takes touches under something drawn over it.
 void RequireSoundGame();
 
 /// All the fields that docs/DRIVER.md lists.
@@ -28,7 +28,7 @@ struct PressableButton {
 
 constexpr std::string_view PLAY_BUTTON = "TITLE_SCREEN_PLAY";
 
-/// What a touch could press now.
+/// What a touch could press now, on the canvas drawn on top where it lies: nothing that is drawn over.
 std::vector<PressableButton> PressableButtons();
 
 } // namespace drive

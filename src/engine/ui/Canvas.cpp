@@ -74,6 +74,14 @@ void PaintTree(Object& object, Painter& painter) {
     state = inherited;
 }
 
+bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+    const auto side = [point](Vec2 from, Vec2 to) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
 } // namespace
 
 Canvas& Canvas::Create(std::string name, Camera& camera, Vec2 referenceResolution) {
@@ -131,6 +139,26 @@ void Canvas::Fit() {
 void Canvas::Paint(Painter& painter) {
     Fit();
     PaintTree(GetObject(), painter);
+}
+
+bool Canvas::PaintsAt(Vec2 point) {
+    if (!m_Camera)
+        return false;
+    DrawList list;
+    Painter painter(list, Screen::Size().y / (2 * m_Camera->m_OrthoSize));
+    Paint(painter);
+    const auto seen = [&](std::uint32_t index) { return WorldToScreen(list.vertices[index].position); };
+    const auto faint = [&](std::uint32_t index) { return (list.vertices[index].color >> 24) == 0; };
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.kind == DrawList::Kind::MODELS || !batch.clip.Contains(point))
+            continue;
+        for (size_t i = batch.first; i + 2 < batch.first + batch.count; i += 3) {
+            const std::uint32_t a = list.indices[i], b = list.indices[i + 1], c = list.indices[i + 2];
+            if (!(faint(a) && faint(b) && faint(c)) && InTriangle(point, seen(a), seen(b), seen(c)))
+                return true;
+        }
+    }
+    return false;
 }
 
 void Canvas::OnEnable() {

@@ -31,6 +31,9 @@ public:
     void Fit();
     /// Paints everything that is active below it.
     void Paint(Painter& painter);
+    /// Something of it would be painted at this point of the `Screen` now, however faint: what a player sees on top
+    /// of whatever lies below.
+    bool PaintsAt(Vec2 point);
 
     /// A higher one lies on top.
     int m_SortOrder = 0;

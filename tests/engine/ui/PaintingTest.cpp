@@ -125,3 +125,19 @@ TEST_F(PaintingTest, AnIconDrawnAsAPictureKeepsItsLayersInOrder) {
             EXPECT_NEAR(pixel[channel], wanted[channel], 3) << x << ", " << y << ": " << channel;
     }
 }
+
+using CanvasTest = CanvasFixture;
+
+TEST_F(CanvasTest, PaintsOnlyWhereSomethingShows) {
+    Add<Panel>(Root(), At::Centre(100, 200, 100)).m_Radius = Panel::ROUND;
+    Add<Panel>(Root(), At::Centre(-100, -200, 100)).GetObject().Add<CanvasGroup>().m_Alpha = 0;
+    auto& clipped = Add<Clipper>(Root(), At::Centre(-100, 200, 100));
+    Add<Panel>(clipped.GetObject(), At::Centre(0, 50, 100));
+
+    const std::pair<Vec2, bool> cases[] = {
+        {{100, 200}, true},    {{100, 130}, false}, {{100, -200}, false},
+        {{-100, -200}, false}, {{-100, 230}, true}, {{-100, 270}, false},
+    };
+    for (const auto& [point, painted] : cases)
+        EXPECT_EQ(m_Canvas.PaintsAt(OnScreen(point)), painted) << point.x << ", " << point.y;
+}

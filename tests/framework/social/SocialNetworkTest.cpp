@@ -1,7 +1,9 @@
+#include "drive/Status.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/social/cAvatarDisplay.h"
@@ -129,6 +131,22 @@ protected:
     LoopbackServer m_Pictures{LoopbackServer::Scheme::HTTP};
     std::vector<std::string> m_Heard;
 };
+
+TEST_F(Friends, TheSheetIsDrawnOverTheSettingsThatItTakesTheTouchesFrom) {
+    Include("finish_a_run.inc");
+    for (const char* button : {"GAME_RESULT_SETTINGS", "FRIENDS_ENTER"})
+        Press(button);
+    Play("until buttons FRIENDS_LEAVE\nexpect buttons lacks SETTINGS_SCREEN_LEAVE");
+    EXPECT_NO_THROW(drive::RequireSoundGame());
+
+    // Drawn under the settings page, it still takes every touch: the player sees none of what it offers.
+    const Ref<Object> sheet = Object::Find("Friends");
+    ASSERT_TRUE(sheet);
+    --sheet->Get<Canvas>()->m_SortOrder;
+    const auto listed = drive::PressableButtons();
+    EXPECT_FALSE(std::ranges::any_of(listed, [](const auto& button) { return button.name == "FRIENDS_LEAVE"; }));
+    EXPECT_THROW(drive::RequireSoundGame(), std::runtime_error);
+}
 
 TEST_F(Friends, TheSheetLogsInRanksInvitesSharesAndLogsOut) {
     Include("finish_a_run.inc");
