@@ -14,10 +14,15 @@
 #include "game/ride/cRampGeneration.h"
 #include "game/ride/cSuperJumpUiReferences.h"
 #include "support/GameTest.h"
+#include "support/Painted.h"
+#include "ui/cScalableUiObject.h"
 #include "ui/cTapesDisplay.h"
 #include "ui/hud/MeterZones.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
+using testing::ElementsAre;
 using JumpStage = cJumpManager::JumpStage;
 using eJumpRating = cJumpManager::eJumpRating;
 using eSwipeDirection = cJumpManager::eSwipeDirection;
@@ -80,6 +85,24 @@ protected:
         const auto found =
             std::ranges::find(tricks, name, [](const auto& trick) { return trick.m_AnimationClip->Name(); });
         return tricks.at(static_cast<size_t>(found - tricks.begin()));
+    }
+
+    /// From how far the rider goes in the first frame of a new jump.
+    float RunUpSpeed() {
+        Jump().Terminate();
+        Settle();
+        Game().StartState(eState::JUMPING);
+        RunFrames();
+        const Vec3 spawn = Jump().m_Snowboarder->Position();
+        RunFrames();
+        return glm::distance(spawn, Jump().m_Snowboarder->Position()) / STEP;
+    }
+
+    /// Where the needle is drawn, in the ring's degrees.
+    static float NeedleAgainst(const Ring& ring) {
+        const Object& needle = *Jump().m_UiReferences->m_NeedleTransform;
+        const Vec2 pointing = glm::inverse(ring.GetObject().WorldMatrix()) * needle.WorldMatrix() * Vec4(UP, 0);
+        return glm::degrees(std::atan2(pointing.x, pointing.y));
     }
 
     static cJumpManager& Jump() { return *Hub()->m_JumpManager; }
@@ -184,25 +207,69 @@ TEST_F(JumpTest, TheMeterReadsItsBandsWithTheirEdges) {
     }
 }
 
-TEST_F(JumpTest, EveryStagesGoldBandIsDrawnWhereItIsReadAndCanBeHit) {
-    for (int stage = 1; stage <= 15; ++stage) {
-        SCOPED_TRACE(stage);
-        Game().m_RunData->m_nLevel = stage;
+TEST_F(JumpTest, EachStageRunsUpAndDrawsItsBandsAsTunedAndReadsTheGoldWhereItIsDrawn) {
+    struct Stage {
+        int stage;
+        float runUp, green, goldShare;
+    };
+    // Written out apart from the game's own tuning, so that a stage that took another's figures shows here.
+    const Stage stages[] = {
+        {1, 4.0f, 44, 0.40f}, {4, 4.8f, 38, 0.26f}, {8, 6.0f, 32, 0.23f}, {12, 7.2f, 28, 0.22f}, {15, 7.2f, 28, 0.22f}};
+    for (const Stage& each : stages) {
+        SCOPED_TRACE(each.stage);
+        Game().m_RunData->m_nLevel = each.stage;
+        EXPECT_NEAR(RunUpSpeed(), each.runUp, 0.05f);
+
         TakeOff();
         Reach(JumpStage::ANGLING);
         const MeterZones& zones = *Jump().m_UiReferences->m_MeterZonesRenderer;
+        // The meter pops in: its bands are measured once they are painted.
+        std::optional<painted::Arc> green, gold;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                green = painted::ArcOf(*zones.m_Green);
+                gold = painted::ArcOf(*zones.m_Gold);
+                return green && gold;
+            },
+            1));
+        // The green zone reaches down to the foot of the dial, and its top lies within two degrees of the tuning.
+        const float greenAngle = 90 - green->from;
+        EXPECT_NEAR(green->to, 90, 0.01f);
+        EXPECT_NEAR(greenAngle, each.green, 2.01f);
+        EXPECT_NEAR(gold->to - gold->from, greenAngle * each.goldShare, 0.05f);
+        EXPECT_NEAR((gold->from + gold->to) / 2, 90 - greenAngle / 2, 0.05f);
 
         int framesInGold = 0;
         while (Jump().m_State == JumpStage::ANGLING) {
+            const float needle = NeedleAgainst(*zones.m_Gold);
+            const bool readsGold = Meter().Evaluate() == cAngleMeter::GOLD;
+            EXPECT_EQ(readsGold, needle >= gold->from && needle <= gold->to) << needle;
+            EXPECT_EQ(Meter().Evaluate() != cAngleMeter::MISSED, needle >= green->from) << needle;
+            EXPECT_FALSE(readsGold && Jump().m_nInputDisabledTimer >= 0);
+            framesInGold += readsGold;
             RunFrames(1, 0.05f);
-            const float drawnAt = 90 - Meter().GetAngle();
-            const bool gold = Meter().Evaluate() == cAngleMeter::GOLD;
-            EXPECT_EQ(gold, drawnAt >= zones.m_Gold->m_From && drawnAt <= zones.m_Gold->m_To);
-            EXPECT_EQ(Meter().Evaluate() != cAngleMeter::MISSED, drawnAt >= zones.m_Green->m_From);
-            EXPECT_FALSE(gold && Jump().m_nInputDisabledTimer >= 0);
-            framesInGold += gold;
         }
         EXPECT_GE(framesInGold, 1);
+    }
+}
+
+TEST_F(JumpTest, AfterTheTricksTheRiderTurnsToLandAndTheSwipeHintIsPutAway) {
+    const Object& hint = Jump().m_UiReferences->m_SwipeImage->GetObject();
+    for (const bool tricked : {false, true}) {
+        SCOPED_TRACE(tricked);
+        TakeOff();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(painted::Shows(hint));
+        if (tricked)
+            Stroke({0, 400});
+
+        std::vector<std::string> steps{EnumName(Jump().m_State)};
+        while (Jump().m_State != JumpStage::ANGLING &&
+               RunUntil([&] { return EnumName(Jump().m_State) != steps.back(); }))
+            steps.push_back(EnumName(Jump().m_State));
+        EXPECT_THAT(steps, ElementsAre("STUNTING", "TRANS_TO_ANGLING", "ANGLING"));
+        EXPECT_EQ(Jump().GetObject().GetInChildren<Animator>()->StateName(), "Landing");
+        EXPECT_FALSE(painted::Shows(hint));
     }
 }
 
