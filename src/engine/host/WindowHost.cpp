@@ -190,7 +190,7 @@ void WindowHost::HandleKey(int key, bool down) {
     else if (key == SDLK_ESCAPE && down)
         Input::PressBack();
     else if (SWIPES.contains(key) && down)
-        Input::Swipe(SWIPES.at(key), KEY_FINGER);
+        Input::PressArrow(SWIPES.at(key), KEY_FINGER);
 }
 
 Vec2 WindowHost::ToScreen(Vec2 fraction) const {

@@ -53,6 +53,13 @@ void Input::PressSpace(int finger) {
         Press(KeyPoint(), finger, false);
 }
 
+void Input::PressArrow(Vec2 direction, int finger) {
+    if (Get<Input>().m_ArrowsTaken)
+        Get<Input>().m_ArrowsWaiting.push_back(direction);
+    else
+        Swipe(direction, finger);
+}
+
 Vec2 Input::KeyPoint() {
     return Screen::Size() / 2.0f;
 }
@@ -74,6 +81,9 @@ void Input::OnFrame() {
     m_BacksWaiting -= m_Back ? 1 : 0;
     m_Enter = m_EntersWaiting > 0;
     m_EntersWaiting -= m_Enter ? 1 : 0;
+    m_Arrow = m_ArrowsWaiting.empty() ? Vec2(0) : m_ArrowsWaiting.front();
+    if (!m_ArrowsWaiting.empty())
+        m_ArrowsWaiting.erase(m_ArrowsWaiting.begin());
 
     if (!m_Waiting.empty()) {
         m_Touch = m_Waiting.front();
@@ -106,6 +116,7 @@ void Input::OnPause(bool paused) {
     m_FingerDown.reset();
     m_BacksWaiting = 0;
     m_EntersWaiting = 0;
+    m_ArrowsWaiting.clear();
     if (m_Touch && !IsOver(*m_Touch))
         m_Waiting.push_back({TouchPhase::CANCELLED, m_Touch->position, m_Touch->reachesUi});
 }

@@ -47,6 +47,10 @@ public:
     static bool EnterPressed() { return Get<Input>().m_Enter && !Get<Input>().m_BackCaptured; }
     /// While it holds, space is taken as Enter; otherwise space touches the screen where no button sees it.
     static void SetSpaceIsEnter(bool enter) { Get<Input>().m_SpaceIsEnter = enter; }
+    /// While it holds, an arrow key touches nothing and is read with `ArrowPressed`; otherwise it is a swipe.
+    static void SetArrowsTaken(bool taken) { Get<Input>().m_ArrowsTaken = taken; }
+    /// The unit direction of an arrow key taken, for one frame, unless something captures the finger; else zero.
+    static Vec2 ArrowPressed() { return Get<Input>().m_BackCaptured ? Vec2(0) : Get<Input>().m_Arrow; }
 
     // For the host. What it reports between two frames is played out over as many frames as it takes.
 
@@ -59,13 +63,16 @@ public:
     static void Swipe(Vec2 direction, int finger = 0);
     static void PressBack() { ++Get<Input>().m_BacksWaiting; }
     static void PressEnter() { ++Get<Input>().m_EntersWaiting; }
+    /// An arrow key, along a unit `direction`: a swipe, unless the interface takes the arrows.
+    static void PressArrow(Vec2 direction, int finger);
     static void PressSpace(int finger);
     static void ReleaseSpace(int finger) { Release(KeyPoint(), finger); }
     static void TurnWheel(float notches) { Get<Input>().m_WheelWaiting += notches; }
     /// Something reported is still to be played out.
     static bool HasWaiting() {
         const auto& input = Get<Input>();
-        return !input.m_Waiting.empty() || input.m_BacksWaiting > 0 || input.m_EntersWaiting > 0;
+        return !input.m_Waiting.empty() || input.m_BacksWaiting > 0 || input.m_EntersWaiting > 0 ||
+               !input.m_ArrowsWaiting.empty();
     }
     /// No finger is down and nothing reported is still to be played out.
     static bool IsIdle();
@@ -91,6 +98,9 @@ private:
     int m_EntersWaiting = 0;
     bool m_Enter = false;
     bool m_SpaceIsEnter = false;
+    std::vector<Vec2> m_ArrowsWaiting;
+    Vec2 m_Arrow{0};
+    bool m_ArrowsTaken = false;
     bool m_MultiTouch = true;
     bool m_Captured = false;
     bool m_BackCaptured = false;

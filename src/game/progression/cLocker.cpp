@@ -84,6 +84,11 @@ void cLocker::CloseLockerByPlayer(bool playSound) {
     m_State = eState::CLOSED_BY_PLAYER;
 }
 
+void cLocker::ShowChosen(bool chosen) {
+    if (m_Choice)
+        m_Choice->SetActive(chosen);
+}
+
 void cLocker::PurchaseItem() {
     const auto characters = Hub()->m_CharacterManager;
     if (m_State != eState::CLOSED || characters->IsWaitingForPurchaseToComplete())

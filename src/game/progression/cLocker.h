@@ -29,6 +29,8 @@ public:
     void CloseLockerByPlayer(bool playSound);
     bool IsLockerOpen() const { return m_State == eState::OPEN; }
     bool IsClosedByPlayer() const { return m_State == eState::CLOSED_BY_PLAYER; }
+    /// Marks the television that the keys would play.
+    void ShowChosen(bool chosen);
 
     /// Opens the door for a tape paid through the store, without showing or counting anything.
     void PurchaseItem();
@@ -42,6 +44,8 @@ public:
     /// Active while the screen is on.
     engine::Ref<engine::Object> m_LockerContentsContainer;
     engine::Ref<engine::Animator> m_LockerAnimator;
+    /// Shown round the television while it is chosen.
+    engine::Ref<engine::Object> m_Choice;
 
 private:
     static constexpr const char* m_OpenTrigger = "Open";

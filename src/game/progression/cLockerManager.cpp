@@ -46,6 +46,7 @@ void cLockerManager::OnEnable() {
     m_bWaitingForLockerPurchaseToComplete = false;
     m_TeamOneTotalCollected = m_TeamTwoTotalCollected = 0;
     m_nLockerToOpen = -1;
+    m_nChosenLocker = -1;
     m_nAttemptsLeft = TAPES_PER_GAME;
     m_bGivenVideoReward = false;
 
@@ -62,6 +63,11 @@ void cLockerManager::OnEnable() {
 
     m_bDoTutorial = Prefs::GetInt(cGlobalData::PREFS_KEY_LOCKER_TUTORIAL_COMPLETE) == 0;
     m_TutorialHolder->SetActive(m_bDoTutorial);
+    ShowChoice();
+}
+
+void cLockerManager::OnDisable() {
+    Input::SetArrowsTaken(false);
 }
 
 void cLockerManager::StartState(eState state) {
@@ -95,6 +101,8 @@ void cLockerManager::OnUpdate() {
         // Waiting for one of the container's clips, or for the player to leave.
         break;
     }
+    // After the states' work, so that the choice is seen in the very frame in which the televisions can be played.
+    ShowChoice();
 }
 
 void cLockerManager::StartPreview() {
@@ -114,12 +122,47 @@ void cLockerManager::StartChoice() {
 }
 
 void cLockerManager::UpdateChoice() {
+    if (const float arrow = Input::ArrowPressed().x; arrow != 0)
+        MoveChoice(arrow > 0 ? 1 : -1);
     CalculateLockerToOpenWithInput();
-    if (m_nLockerToOpen < 0)
-        return;
-    const cLocker& locker = *m_Lockers.at(m_nLockerToOpen);
-    if (!locker.IsLockerOpen() && !locker.IsClosedByPlayer())
+    if (CanPlay(m_nLockerToOpen))
         InsertTape();
+}
+
+void cLockerManager::PlayChosenLocker() {
+    if (!PlayerCanTouch() || !CanPlay(m_nChosenLocker))
+        return;
+    m_nLockerToOpen = m_nChosenLocker;
+    InsertTape();
+}
+
+bool cLockerManager::CanPlay(int locker) const {
+    if (locker < 0 || locker >= static_cast<int>(LOCKER_COUNT))
+        return false;
+    return !m_Lockers[locker]->IsLockerOpen() && !m_Lockers[locker]->IsClosedByPlayer();
+}
+
+void cLockerManager::MoveChoice(int step) {
+    constexpr int COUNT = LOCKER_COUNT;
+    for (int tried = 1; tried <= COUNT; ++tried) {
+        const int locker = ((m_nChosenLocker + step * tried) % COUNT + COUNT) % COUNT;
+        if (CanPlay(locker)) {
+            m_nChosenLocker = locker;
+            return;
+        }
+    }
+}
+
+void cLockerManager::ShowChoice() {
+    const bool choosing = PlayerCanTouch();
+    if (choosing && !CanPlay(m_nChosenLocker))
+        MoveChoice(1);
+    m_ChoiceKey->SetActive(choosing);
+    for (int locker = 0; locker < static_cast<int>(LOCKER_COUNT); ++locker)
+        m_Lockers[locker]->ShowChosen(choosing && locker == m_nChosenLocker);
+    // Through the whole game, and not only while it waits for a choice: a swipe is played out over several frames,
+    // and one begun during a tape's flight would end on a television once the next can be played.
+    Input::SetArrowsTaken(m_State != eState::RESULTS);
 }
 
 void cLockerManager::InsertTape() {

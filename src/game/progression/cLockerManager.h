@@ -40,6 +40,10 @@ public:
 
     eState GetState() const { return m_State; }
     bool PlayerCanTouch() const { return m_State == eState::PLAYER_CHOICE; }
+    /// The television that Enter or space would play, which the arrows move among those still dark; -1 for none.
+    int GetChosenLocker() const { return PlayerCanTouch() ? m_nChosenLocker : -1; }
+    /// Plays a tape on the chosen television, as a tap on it would.
+    void PlayChosenLocker();
 
     // The lockers
 
@@ -95,6 +99,9 @@ public:
     float m_fBeforeShuffleTime = 0.2f;
     engine::Ref<engine::Object> m_TutorialHolder;
     engine::Ref<cUiLockerTapePathing> m_TapeAnimation;
+    /// Active while a television can be chosen, to answer Enter and space with `PlayChosenLocker`. It has no face, so
+    /// that a touch still goes to the television that it lands on.
+    engine::Ref<engine::Object> m_ChoiceKey;
     /// A video has won one more tape; raised before its icon is shown.
     engine::Event<> m_OnVideoTape;
 
@@ -107,6 +114,7 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -114,6 +122,11 @@ private:
     void StartPreview();
     void StartChoice();
     void UpdateChoice();
+    bool CanPlay(int locker) const;
+    /// To the next television that can be played, in reading order, or back.
+    void MoveChoice(int step);
+    /// Keeps the choice on a television that can be played, and marks it.
+    void ShowChoice();
     void InsertTape();
     void ShowWin(const cCharacterItem& winner);
     void ShowLoss();
@@ -133,5 +146,6 @@ private:
     bool m_bGivenVideoReward = false;
     bool m_bWaitingForLockerPurchaseToComplete = false;
     int m_nLockerToOpen = -1;
+    int m_nChosenLocker = -1;
     int m_nAttemptsLeft = TAPES_PER_GAME;
 };

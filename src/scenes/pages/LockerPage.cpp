@@ -4,6 +4,7 @@
 #include "engine/core/BoxCollider.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Model.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipper.h"
 #include "engine/ui/Panel.h"
@@ -30,6 +31,8 @@ constexpr const char* CLIPS = "clips/ui/lockers";
 constexpr int COUNT = cLockerManager::LOCKER_COUNT;
 /// Canvas units to one unit of the room's models.
 constexpr float ROOM_UNIT = 128;
+/// The cabinet's height above the middle of the page.
+constexpr float CABINET_Y = 52;
 constexpr Vec2 PITCH{2.04f, 1.64f};
 /// The lockers clockwise round the cabinet. They are numbered in rows, so that each character gets a column.
 constexpr std::array<int, COUNT> ROUND{0, 1, 3, 5, 4, 2};
@@ -127,11 +130,37 @@ cLocker& AddLocker(Object& cabinet, int index) {
 }
 
 void AddTelevisions(const PageWidget& page, cLockerManager& game) {
-    Object& cabinet = page.ModelHolder(At::Centre(0, 52, 1), ROOM_UNIT);
+    Object& cabinet = page.ModelHolder(At::Centre(0, CABINET_Y, 1), ROOM_UNIT);
     for (int index = 0; index < COUNT; ++index)
         game.m_Lockers[index] = AddLocker(cabinet, index);
     game.m_LockerAnimator = AddAnimator(cabinet, "", {PreviewClip(), ShuffleClip()});
     cabinet.Add<cLockerContainterAnimatorListener>().m_LockerManager = game;
+}
+
+/// A white frame round each television, shown while the keys would play it, and the button that answers them.
+void AddChoice(const PageWidget& page, cLockerManager& game) {
+    constexpr float LINE = 12;
+    constexpr float OUTLINE = 4;
+    const Vec2 size = PITCH * ROOM_UNIT - LINE;
+    const auto sides = [&size](float width) {
+        return std::array{At::Top(0, 0, size.x + width, width), At::Bottom(0, 0, size.x + width, width),
+                          At::Left(0, 0, width, size.y + width), At::Right(0, 0, width, size.y + width)};
+    };
+    for (int index = 0; index < COUNT; ++index) {
+        const Vec3 place = PlaceOf(index) * ROOM_UNIT;
+        const Widget frame = page.Group("Choice", At::Centre(place.x, CABINET_Y + place.y, size.x, size.y));
+        // Outlined in ink, as the page's words are, so that it stands out on the wood and on the dark alike.
+        for (const Layout& side : sides(LINE + 2 * OUTLINE))
+            frame.Pill(side, INK);
+        for (const Layout& side : sides(LINE))
+            frame.Pill(side, WHITE);
+        game.m_Lockers[index]->m_Choice = frame.Pulsing(0.025f, 0.9f).Hidden();
+    }
+    const Widget key = page.Group("ChoiceKey", At::Centre(0, 0, 0)).Hidden();
+    auto& button = key.Add<Button>();
+    button.m_bAnswersEnter = true;
+    button.m_OnClick.Add(&game, &cLockerManager::PlayChosenLocker);
+    game.m_ChoiceKey = key;
 }
 
 /// The tape is lifted to the television, hangs there for a breath, and is pushed in flat.
@@ -255,6 +284,7 @@ void BuildLockerPage() {
     game.m_TitleText = page.Ribbon("", At::Top(0, -66, 480, 88));
     game.m_NumLockers = page.Outlined("", At::Centre(0, 422, 560, 48), 36);
     AddTelevisions(page, game);
+    AddChoice(page, game);
     AddTutorial(page, game);
     AddTapes(page, game);
     AddResults(page, game);

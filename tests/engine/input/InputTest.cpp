@@ -2,6 +2,8 @@
 #include "engine/core/EnumName.h"
 #include "support/EngineTest.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 namespace {
@@ -44,6 +46,21 @@ TEST_F(Touches, ASecondFingerCountsOnlyWithMultiTouch) {
     Input::Press({2, 2}, 1);
     Input::Release({1, 1}, 0);
     EXPECT_EQ(Watch(3), "ENDED BEGAN STATIONARY ");
+}
+
+TEST_F(Touches, AnArrowKeyIsASwipeUntilTheInterfaceTakesItForOneFrameEach) {
+    Input::PressArrow({1, 0}, -2);
+    EXPECT_EQ(Watch(4), "BEGAN MOVED ENDED none ");
+
+    Input::SetArrowsTaken(true);
+    Input::PressArrow({1, 0}, -2);
+    Input::PressArrow({-1, 0}, -2);
+    std::string arrows;
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        arrows += fmt::format("{}{} ", Input::ArrowPressed().x, Input::GetTouch() ? " touch" : "");
+    }
+    EXPECT_EQ(arrows, "1 -1 0 ");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
@@ -66,8 +67,87 @@ protected:
         Play("press LOCKER_WATCH_AD\n until overlay advert\n until overlay none\n until tapes 1\n wait 1");
     }
 
+    /// As the window passes the key on.
+    static void Press(std::string_view key) {
+        constexpr int FINGER = -2;
+        if (key == "enter") {
+            Input::PressEnter();
+        } else if (key == "space") {
+            Input::PressSpace(FINGER);
+            Input::ReleaseSpace(FINGER);
+        } else {
+            Input::PressArrow({key == "right" ? 1 : -1, 0}, FINGER);
+        }
+    }
+
+    /// The chosen television, and the only one that is marked.
+    static void ExpectChosen(int chosen) {
+        EXPECT_EQ(Game().GetChosenLocker(), chosen);
+        for (int index = 0; index < std::ssize(Game().m_Lockers); ++index)
+            EXPECT_EQ(Game().m_Lockers[index]->m_Choice->IsActive(), index == chosen) << "television " << index;
+    }
+
     std::vector<Ref<cLocker>> m_One, m_Other;
 };
+
+/// Played with Enter, or with space.
+class LockerKeys : public Lockers, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, LockerKeys, testing::Values("enter", "space"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_P(LockerKeys, TheArrowsChooseAmongTheDarkTelevisionsAndTheKeyPlaysAWholeGame) {
+    Open();
+    ExpectChosen(0);
+    for (const auto& [key, chosen] : std::vector<std::pair<const char*, int>>{{"right", 1}, {"left", 0}, {"left", 5}}) {
+        Press(key);
+        Play("wait 0.1");
+        ExpectChosen(chosen);
+    }
+    // No arrow went on to be a swipe, which would have ended on a television.
+    Play("wait 1");
+    EXPECT_EQ(Game().GetOpenLockerCount(), 0);
+
+    Press(GetParam());
+    Play("wait 1.5\n expect tapes == 2");
+    EXPECT_TRUE(Game().m_Lockers[5]->IsLockerOpen());
+    ExpectChosen(0);
+    // A click plays as before, and the choice leaves the television that it played.
+    Tap({Game().m_Lockers[0]}, 1.5f);
+    EXPECT_TRUE(Game().m_Lockers[0]->IsLockerOpen());
+    ExpectChosen(1);
+    Press("left");
+    Play("wait 0.1");
+    ExpectChosen(4);
+
+    Press(GetParam());
+    Play("wait 1.5\n expect tapes == 0");
+    EXPECT_EQ(Game().GetState(), cLockerManager::eState::RESULTS);
+    EXPECT_EQ(Game().GetOpenLockerCount(), 3);
+    EXPECT_TRUE(Game().m_Lockers[4]->IsLockerOpen());
+    ExpectChosen(-1);
+    // The game is over, and an arrow is a swipe again.
+    Press("right");
+    Play("wait 0.02");
+    EXPECT_TRUE(Input::GetTouch());
+}
+
+TEST_F(Lockers, AfterALossEnterWatchesTheVideoAndPlaysTheTapeThatItWins) {
+    Lose();
+    Press("enter");
+    Play("until overlay advert\n until overlay none\n until tapes 1\n wait 1");
+    const int chosen = Game().GetChosenLocker();
+    ASSERT_GE(chosen, 0);
+    EXPECT_FALSE(Game().m_Lockers[chosen]->IsLockerOpen());
+    Press("enter");
+    Play("until pages SHARE_CHARACTER_UNLOCK\n expect tapes == 0");
+    EXPECT_TRUE(Game().m_Lockers[chosen]->IsLockerOpen());
+    // Leaving the lockers gives the arrows back to the tricks.
+    Play("wait 1\n expect pages lacks LOCKER_SCREEN");
+    Press("left");
+    Play("wait 0.02");
+    EXPECT_TRUE(Input::GetTouch());
+}
 
 TEST_F(Lockers, ATapeIsSpentOnlyOnADarkTelevisionWhileNoOtherIsFlying) {
     Open();
