@@ -122,8 +122,11 @@ void cLockerManager::StartChoice() {
 }
 
 void cLockerManager::UpdateChoice() {
-    if (const float arrow = Input::ArrowPressed().x; arrow != 0)
-        MoveChoice(arrow > 0 ? 1 : -1);
+    // Left and right go in reading order; up and down stay in the column, as the cabinet is laid out.
+    if (const Vec2 arrow = Input::ArrowPressed(); arrow.x != 0)
+        MoveChoice(arrow.x > 0 ? 1 : -1);
+    else if (arrow.y != 0)
+        MoveChoice(arrow.y > 0 ? -LOCKER_COLUMNS : LOCKER_COLUMNS);
     CalculateLockerToOpenWithInput();
     if (CanPlay(m_nLockerToOpen))
         InsertTape();

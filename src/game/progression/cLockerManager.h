@@ -37,6 +37,8 @@ public:
     enum class eResultsState { NONE, SUCCESS, FAILED, FAILED_AFTER_WATCHING, DUPLICATE };
 
     static constexpr size_t LOCKER_COUNT = 6;
+    /// The cabinet holds them in rows of this many, numbered from the top left.
+    static constexpr int LOCKER_COLUMNS = 2;
 
     eState GetState() const { return m_State; }
     bool PlayerCanTouch() const { return m_State == eState::PLAYER_CHOICE; }
@@ -123,7 +125,7 @@ private:
     void StartChoice();
     void UpdateChoice();
     bool CanPlay(int locker) const;
-    /// To the next television that can be played, in reading order, or back.
+    /// To the next television that can be played, `step` places on in reading order (a row for up and down), or back.
     void MoveChoice(int step);
     /// Keeps the choice on a television that can be played, and marks it.
     void ShowChoice();

@@ -38,8 +38,9 @@ constexpr Vec2 PITCH{2.04f, 1.64f};
 constexpr std::array<int, COUNT> ROUND{0, 1, 3, 5, 4, 2};
 
 Vec3 PlaceOf(int locker) {
-    const int row = locker / 2;
-    return {(static_cast<float>(locker % 2) - 0.5f) * PITCH.x, static_cast<float>(1 - row) * PITCH.y, 0};
+    const int row = locker / cLockerManager::LOCKER_COLUMNS;
+    return {(static_cast<float>(locker % cLockerManager::LOCKER_COLUMNS) - 0.5f) * PITCH.x,
+            static_cast<float>(1 - row) * PITCH.y, 0};
 }
 
 std::string Channel(int locker, std::string_view rest) {

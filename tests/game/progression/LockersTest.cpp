@@ -9,6 +9,8 @@
 #include "support/ScriptTest.h"
 #include "ui/cUIManager.h"
 
+#include <map>
+
 using namespace engine;
 
 namespace {
@@ -76,7 +78,9 @@ protected:
             Input::PressSpace(FINGER);
             Input::ReleaseSpace(FINGER);
         } else {
-            Input::PressArrow({key == "right" ? 1 : -1, 0}, FINGER);
+            const std::map<std::string_view, Vec2> arrows{
+                {"right", {1, 0}}, {"left", {-1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+            Input::PressArrow(arrows.at(key), FINGER);
         }
     }
 
@@ -85,6 +89,16 @@ protected:
         EXPECT_EQ(Game().GetChosenLocker(), chosen);
         for (int index = 0; index < std::ssize(Game().m_Lockers); ++index)
             EXPECT_EQ(Game().m_Lockers[index]->m_Choice->IsActive(), index == chosen) << "television " << index;
+    }
+
+    /// Each arrow in turn, and the television chosen after it.
+    void ExpectArrows(const std::vector<std::pair<const char*, int>>& steps) {
+        for (const auto& [key, chosen] : steps) {
+            SCOPED_TRACE(key);
+            Press(key);
+            Play("wait 0.1");
+            ExpectChosen(chosen);
+        }
     }
 
     std::vector<Ref<cLocker>> m_One, m_Other;
@@ -99,11 +113,7 @@ INSTANTIATE_TEST_SUITE_P(, LockerKeys, testing::Values("enter", "space"),
 TEST_P(LockerKeys, TheArrowsChooseAmongTheDarkTelevisionsAndTheKeyPlaysAWholeGame) {
     Open();
     ExpectChosen(0);
-    for (const auto& [key, chosen] : std::vector<std::pair<const char*, int>>{{"right", 1}, {"left", 0}, {"left", 5}}) {
-        Press(key);
-        Play("wait 0.1");
-        ExpectChosen(chosen);
-    }
+    ExpectArrows({{"right", 1}, {"left", 0}, {"up", 4}, {"down", 0}, {"left", 5}});
     // No arrow went on to be a swipe, which would have ended on a television.
     Play("wait 1");
     EXPECT_EQ(Game().GetOpenLockerCount(), 0);
@@ -116,9 +126,8 @@ TEST_P(LockerKeys, TheArrowsChooseAmongTheDarkTelevisionsAndTheKeyPlaysAWholeGam
     Tap({Game().m_Lockers[0]}, 1.5f);
     EXPECT_TRUE(Game().m_Lockers[0]->IsLockerOpen());
     ExpectChosen(1);
-    Press("left");
-    Play("wait 0.1");
-    ExpectChosen(4);
+    // Up and down keep to the column, past a television already played.
+    ExpectArrows({{"left", 4}, {"down", 2}, {"up", 4}});
 
     Press(GetParam());
     Play("wait 1.5\n expect tapes == 0");
