@@ -96,7 +96,7 @@ public:
     eState m_State = eState::LOADING;
     /// The rate-me pop-up was just answered, so the title asks nothing else this time.
     bool m_HasShownRateMePriorToTitleScreen = false;
-    /// The next countdown follows an application pause, and gives the player a little longer.
+    /// The next countdown follows an application pause, and gives the player a little longer. Cleared as it ends.
     bool m_bCountdownFromAppPause = false;
     std::unique_ptr<cRunData> m_RunData;
     std::unique_ptr<cLevelData> m_LevelData;

@@ -233,6 +233,8 @@ void cGameManager::EnterCountdownStart() {
 }
 
 void cGameManager::EnterCountdownEnd() {
+    // The pause has had its longer count; a countdown later in the ride is an ordinary one.
+    m_bCountdownFromAppPause = false;
     if (const eState resumed = std::exchange(m_AppResumeState, eState::NONE); resumed != eState::NONE)
         StartState(resumed);
     // A tutorial card can come up under the countdown, as the frozen ride had already passed its mark, and the ride

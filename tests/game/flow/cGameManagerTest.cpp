@@ -176,6 +176,26 @@ TEST_F(GameFlowTest, APauseDuringGoCountsInAgain) {
     EXPECT_FALSE(AudioListener::IsPaused());
 }
 
+TEST_F(GameFlowTest, OnlyTheCountdownAfterAPauseIsLonger) {
+    LaunchSeasoned();
+    StartRide();
+    const auto framesFrozen = [this] {
+        int frames = 0;
+        for (; Game().IsInCountdownState() && frames < 1000; ++frames)
+            RunFrames();
+        return frames;
+    };
+    PauseAndResume();
+    EXPECT_EQ(framesFrozen(), 177);
+
+    // The offer over the frozen ride, and the player's no to it.
+    Game().StartState(eState::PREMIUM_PICKUP_ENTER);
+    Settle();
+    Game().StartState(eState::PREMIUM_PICKUP_LEAVE);
+    ASSERT_EQ(Game().m_State, eState::GAME_CONTINUE_COUNTDOWN_START);
+    EXPECT_EQ(framesFrozen(), 144);
+}
+
 TEST_F(GameFlowTest, TheCountdownHoldsTheRideWhileTheTitleLeaves) {
     LaunchSeasoned();
     Game().TransitionToState(eState::RUN_STARTING);
