@@ -85,11 +85,6 @@ void cTapToPlay::Continue() const {
     case TUTORIAL_MOUNTAIN_GATE:
     case TUTORIAL_MOUNTAIN_POINTS:
         return ResumeRide();
-    case TUTORIAL_JUMP_RAMP:
-    case TUTORIAL_JUMP_TRICK:
-    case TUTORIAL_JUMP_LAND:
-        ResumeRide();
-        return Hub()->m_UIManager->ShowPage(SUPER_JUMP);
     default:
         return;
     }
@@ -118,6 +113,8 @@ bool cTapToPlay::InputTriggered() {
         return input.IsTap();
     case eContinueTrigger::SWIPE:
         return input.GetSwipe(start, end);
+    case eContinueTrigger::NONE:
+        return false;
     }
     Log::Warning("[cTapToPlay] Invalid input trigger value: {}", EnumName(m_Trigger));
     return false;

@@ -18,6 +18,8 @@ public:
         TOUCH,
         TAP,
         SWIPE,
+        /// None: what the page waits for closes it.
+        NONE,
     };
 
     /// Whether a screen point is free space: on none of the page's buttons, and clear of the top and bottom edges.

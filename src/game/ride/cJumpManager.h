@@ -211,6 +211,8 @@ private:
     void LoadTexts();
     void ClearFeedback();
     void PutAwaySwipeHint();
+    /// Closes the first jump's card that waited for the touch just taken. The cards take no touch of their own.
+    void PutAwayTutorialCard();
     void SetPopupText(const std::string& text, int score = 0);
     void UpdateScoreDelay();
     void ShowReminderText(bool active, const std::string& message = {});

@@ -17,6 +17,7 @@
 using namespace engine;
 using platform::Localisation;
 using eText = cTextUpdater::eText;
+using ePage = cPage::ePage;
 
 namespace {
 
@@ -92,6 +93,22 @@ void cJumpManager::ClearFeedback() {
 void cJumpManager::PutAwaySwipeHint() {
     if (cScalableUiObject& hint = *m_UiReferences->m_SwipeImage; hint.GetObject().IsActiveSelf())
         hint.ScaleDown();
+}
+
+// A card gives time back only once it has gone, and the ride goes on from the touch.
+void cJumpManager::PutAwayTutorialCard() {
+    cUIManager& ui = *Hub()->m_UIManager;
+    bool held = false;
+    for (const ePage id : {ePage::TUTORIAL_JUMP_RAMP, ePage::TUTORIAL_JUMP_TRICK, ePage::TUTORIAL_JUMP_LAND})
+        if (const Ref<cPage> card = ui.TryGetPage(id); card && card->IsPageActive() && !card->IsTransitioningOut()) {
+            ui.HidePage(id);
+            held = true;
+        }
+    if (!held)
+        return;
+    ui.ShowPage(ePage::GAME_TEXT);
+    ui.ShowPage(ePage::SUPER_JUMP);
+    Time::SetScale(1);
 }
 
 void cJumpManager::SetPopupText(const std::string& text, int score) {

@@ -82,6 +82,7 @@ void cJumpManager::PerformTrick(eSwipeDirection direction) {
     SetPopupText(GetPositiveCheer(), ToInt(Hub()->m_TweakablesManager->m_fScoreForSuperJumpTrick));
     Hub()->m_SnowboardUnlockManager->TryIncreaseTrackedStat(eStats::SILVER_3_TRICKS_TOTAL, 1);
     PutAwaySwipeHint();
+    PutAwayTutorialCard();
 }
 
 void cJumpManager::EnterTransToAngling() {
@@ -143,12 +144,7 @@ void cJumpManager::ReadNeedle() {
     m_bAnglingAttemptUsed = true;
     m_nAnglingRating = IsTutorialPending() ? cAngleMeter::GOLD : m_AngleMeter->Evaluate();
     m_bAnglingSuccesful = m_nAnglingRating != cAngleMeter::MISSED;
-
-    if (cUIManager& ui = *Hub()->m_UIManager; ui.IsPageActive(ePage::TUTORIAL_JUMP_LAND)) {
-        ui.HidePage(ePage::TUTORIAL_JUMP_LAND);
-        ui.ShowPage(ePage::SUPER_JUMP);
-        ui.ShowPage(ePage::GAME_TEXT);
-    }
+    PutAwayTutorialCard();
     if (!m_bAnglingSuccesful)
         return MissLanding();
 

@@ -118,6 +118,7 @@ void cJumpManager::RateTakeOff() {
     }
     m_UiReferences->m_TapToJumpBlink->GetObject().SetActive(false);
     cAudioManager::m_Instance->TryPlaySound(eSound::JUMP_OFF_RAMP);
+    PutAwayTutorialCard();
 }
 
 cJumpManager::eJumpRating cJumpManager::GetSuperJumpRampRating(float distance) const {

@@ -105,13 +105,14 @@ void BuildSuperJumpPage(const PageKit& kit) {
     AddHints(page, widgets);
 }
 
-// Each card goes at the touch-down, so the touch that closes it is also the jump, the trick or the landing.
+// The jump closes each card in the frame in which it takes the take-off, the trick or the landing, and a touch that
+// it refuses leaves the card up: a card that read touches itself could part from the jump over one.
 void BuildTutorialCards(const PageKit& kit) {
     cTapToPlay& ramp = kit.TutorialCard(ePage::TUTORIAL_JUMP_RAMP, "UI/Tutorial/JumpRamp", Gesture::TAP);
     cTapToPlay& trick = kit.TutorialCard(ePage::TUTORIAL_JUMP_TRICK, "UI/Tutorial/JumpTrick", Gesture::SWIPE_ALL_WAYS);
     cTapToPlay& land = kit.TutorialCard(ePage::TUTORIAL_JUMP_LAND, "UI/Tutorial/JumpLand", Gesture::TAP);
     for (cTapToPlay* card : {&ramp, &trick, &land})
-        card->m_Trigger = cTapToPlay::eContinueTrigger::TOUCH;
+        card->m_Trigger = cTapToPlay::eContinueTrigger::NONE;
     land.m_bHideInGameScreenOnEnable = false;
 }
 

@@ -2,10 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ring.h"
+#include "game/flow/cGlobalData.h"
 #include "game/flow/cInputManager.h"
 #include "game/progression/cCharacterManager.h"
 #include "game/ride/cAngleMeter.h"
@@ -17,6 +20,7 @@
 #include "support/Painted.h"
 #include "ui/cScalableUiObject.h"
 #include "ui/cTapesDisplay.h"
+#include "ui/cUIManager.h"
 #include "ui/hud/MeterZones.h"
 
 #include <gmock/gmock.h>
@@ -172,6 +176,52 @@ TEST_F(JumpTest, AFingerHeldSinceTheRampIsMeasuredFromWhereItCameDown) {
         Input::Release(SOMEWHERE + stroke);
         RunFrames(3);
         EXPECT_EQ(Jump().m_nTotalTricks, tricksLeft);
+    }
+}
+
+TEST_F(JumpTest, ATouchOnAFirstJumpsCardIsTakenByTheJumpAndTheCardTogetherOrByNeither) {
+    struct Card {
+        ePage page;
+        Vec2 stroke;
+        /// The frames from the touch-down until the game has read it.
+        int frames;
+        bool (*taken)();
+    };
+    const Card cards[] = {
+        {ePage::TUTORIAL_JUMP_RAMP, Vec2(0), 3, [] { return Jump().m_JumpRating != eJumpRating::FAILED; }},
+        {ePage::TUTORIAL_JUMP_TRICK, {0, 400}, 4, [] { return Jump().m_nTotalTricks < 3; }},
+        {ePage::TUTORIAL_JUMP_LAND, Vec2(0), 3, [] { return Jump().m_bAnglingAttemptUsed; }},
+    };
+    constexpr float LOCK = 0.4f;
+    for (const int frameRate : {20, 30, 60}) {
+        const float step = 1.0f / static_cast<float>(frameRate);
+        // Each lead puts the touches on other frames, so that together they touch down at every frame after the card.
+        for (int lead = 0; lead < 4; ++lead) {
+            Prefs::SetInt(cGlobalData::PREFS_KEY_JUMP_TUTORIAL_COMPLETE, 0);
+            StartJump();
+            for (const Card& card : cards) {
+                SCOPED_TRACE(EnumName(card.page) + " at " + std::to_string(frameRate) + " fps, lead " +
+                             std::to_string(lead));
+                const cPage& page = *Hub()->m_UIManager->TryGetPage(card.page);
+                for (int frame = 0; frame < 1000 && !page.IsPageActive(); ++frame)
+                    RunFrames(1, step);
+                ASSERT_TRUE(page.IsPageActive());
+                RunFrames(lead, step);
+
+                float since = static_cast<float>(lead) * step;
+                for (; !card.taken(); since += static_cast<float>(card.frames) * step) {
+                    ASSERT_LT(since, LOCK + static_cast<float>(card.frames) * step) << "the card is never let go";
+                    Input::Press(SOMEWHERE);
+                    if (card.stroke != Vec2(0))
+                        Input::Move(SOMEWHERE + card.stroke);
+                    Input::Release(SOMEWHERE + card.stroke);
+                    RunFrames(card.frames, step);
+                    const bool cardUp = page.IsPageActive() && !page.IsTransitioningOut();
+                    ASSERT_NE(card.taken(), cardUp) << "touched down " << since << " s after the card came";
+                    EXPECT_EQ(Time::Scale(), cardUp ? 0 : 1);
+                }
+            }
+        }
     }
 }
 
