@@ -114,14 +114,22 @@ const std::vector<Field>& Fields() {
     return FIELDS;
 }
 
-/// Some canvas drawn over the control's own paints where a touch would press it, so that a player cannot see it.
-bool IsHidden(const Control& control, Vec2 centre) {
+/// The canvas drawn over the control's own that paints where a touch would press it, so that a player cannot see
+/// it; its own when that is not drawn at all; else none.
+const Canvas* DrawnOver(const Control& control, Vec2 centre) {
     const Ref<Canvas> own = control.GetObject().GetInParents<Canvas>();
     std::vector<Canvas*> canvases;
     Canvas::Sorted(canvases);
     const auto above = std::ranges::find(canvases, own.Get());
-    return above == canvases.end() ||
-           std::any_of(std::next(above), canvases.end(), [centre](Canvas* canvas) { return canvas->PaintsAt(centre); });
+    if (above == canvases.end())
+        return own.Get();
+    const auto over =
+        std::find_if(std::next(above), canvases.end(), [centre](Canvas* c) { return c->PaintsAt(centre); });
+    return over == canvases.end() ? nullptr : *over;
+}
+
+bool IsHidden(const Control& control, Vec2 centre) {
+    return DrawnOver(control, centre) != nullptr;
 }
 
 Json Read(const Field& field) {
@@ -152,8 +160,10 @@ void RequireSoundGame() {
     // A modal sheet takes every touch, so a player must see what it offers.
     if (Canvas::TopModal())
         for (const auto& [control, centre] : EventSystem::LiveControls())
-            if (IsHidden(*control, centre))
-                throw std::runtime_error("a modal sheet takes the touches from under another canvas");
+            if (const Canvas* over = DrawnOver(*control, centre))
+                throw std::runtime_error(fmt::format("a modal sheet takes the touches from under another canvas: {} "
+                                                     "lies under {}",
+                                                     control->GetObject().Name(), over->GetObject().Name()));
 }
 
 Json ReadStatus() {

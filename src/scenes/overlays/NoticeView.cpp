@@ -19,8 +19,12 @@ void NoticeView::OnCreate() {
 }
 
 void NoticeView::OnUpdate() {
-    m_fSecondsLeft -= engine::Time::UnscaledDelta();
-    GetObject().Get<engine::CanvasGroup>()->m_Alpha = std::clamp(m_fSecondsLeft / FADE_SECONDS, 0.0f, 1.0f);
+    // A device's sheet can reach up to where the notice is drawn, and its close button with it: the notice waits,
+    // unseen, until the sheet has gone, so that it covers nothing that takes the touches and is still read.
+    const bool held = platform::DeviceOverlays::Get().GetFront() != nullptr;
+    if (!held)
+        m_fSecondsLeft -= engine::Time::UnscaledDelta();
+    GetObject().Get<engine::CanvasGroup>()->m_Alpha = held ? 0 : std::clamp(m_fSecondsLeft / FADE_SECONDS, 0.0f, 1.0f);
     GetObject().SetActive(m_fSecondsLeft > 0);
 }
 

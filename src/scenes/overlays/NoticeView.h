@@ -8,8 +8,8 @@ namespace engine {
 class Text;
 }
 
-/// Shows the device's latest notice for a few seconds of unscaled time. Its object is active only meanwhile, and has
-/// a `CanvasGroup` to fade with.
+/// Shows the device's latest notice for a few seconds of unscaled time, counted while no device sheet is up. Its
+/// object is active only meanwhile, and has a `CanvasGroup` to fade with.
 class NoticeView final : public engine::Component {
 public:
     engine::Ref<engine::Text> m_Text;

@@ -8,9 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
+#include "platform/device/DeviceOverlays.h"
+#include "platform/localisation/Localisation.h"
+#include "scenes/overlays/NoticeView.h"
+#include "support/Painted.h"
 #include "support/ScriptTest.h"
 #include "ui/screens/cResultsScreen.h"
 #include "ui/widgets/cPopupNativeSizer.h"
+
+#include <gmock/gmock.h>
 
 using namespace engine;
 using ShareScoreTest = ScriptTest;
@@ -72,4 +78,27 @@ TEST_F(ShareScoreTest, TheSheetKeepsThePicturesOwnSizeAndScalesItIntoTheCard) {
     const Vec2 shown = picture.ScreenRect().Size();
     EXPECT_LT(shown.x, Screen::Size().x / 2);
     EXPECT_NEAR(shown.x / shown.y, pixels.x / pixels.y, 0.05f);
+}
+
+TEST_F(ShareScoreTest, ANoticeWaitsUnseenForTheSheetSoThatItCoversNoneOfItsButtons) {
+    SkipTutorials();
+    Play(R"(until buttons TITLE_SCREEN_PLAY
+            press TITLE_SCREEN_PLAY
+            until buttons CONTINUE_SCREEN_EXIT
+            press CONTINUE_SCREEN_EXIT
+            until buttons GAME_RESULT_SHARE
+            press GAME_RESULT_SHARE
+            until overlay share 1
+            wait 1)");
+    platform::DeviceOverlays::Get().ShowNotice("System/GameServices/SignedIn");
+    Play("wait 5\nexpect buttons has OVERLAY_CLOSE");
+    const Ref<NoticeView> notice = Object::Find<NoticeView>();
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(painted::Shows(notice->GetObject()));
+
+    Play("press OVERLAY_OK\nuntil overlay none\nwait 0.5");
+    EXPECT_THAT(painted::Texts(notice->GetObject()),
+                testing::ElementsAre(platform::Localisation::Get("System/GameServices/SignedIn")));
+    Play("wait 3");
+    EXPECT_FALSE(painted::Shows(notice->GetObject()));
 }
