@@ -22,6 +22,9 @@ constexpr std::string_view SPRITE_TAG = "<sprite=";
 /// Each try at fitting a text leaves the letters this much of their size, down to a least share of it.
 constexpr float SHRINK_STEP = 0.96f;
 constexpr float LEAST_SIZE = 0.3f;
+/// A text that may be cut shrinks only this far first, so that what is left of it can still be read.
+constexpr float LEAST_SIZE_BEFORE_CUTTING = 0.75f;
+constexpr char32_t ELLIPSIS = U'\u2026';
 /// In ems.
 constexpr float BALANCE_STEP = 0.5f;
 
@@ -79,12 +82,18 @@ float Share(Alignment alignment) {
 void TextLayout::LayOut(std::string_view text, const TextStyle& style, const Rect& box) {
     Parse(text, style);
     const bool bounded = !box.IsEmpty();
+    const bool cuts = bounded && style.ellipsis && !style.wrap;
+    const float leastSize = style.size * (cuts ? LEAST_SIZE_BEFORE_CUTTING : LEAST_SIZE);
     for (m_FontSize = style.size;; m_FontSize *= SHRINK_STEP) {
         const bool wraps = bounded && style.wrap;
         BreakLines(wraps ? box.Width() / m_FontSize : std::numeric_limits<float>::max(), style.lineHeight);
         const bool fits = Size().x <= box.Width() && Size().y <= box.Height();
-        if (fits || !bounded || !style.shrink || m_FontSize <= style.size * LEAST_SIZE)
+        if (fits || !bounded || !style.shrink || m_FontSize <= leastSize)
             break;
+    }
+    if (cuts && Size().x > box.Width()) {
+        Cut(box.Width() / m_FontSize, style);
+        BreakLines(std::numeric_limits<float>::max(), style.lineHeight);
     }
     if (style.wrap && style.align == Align::CENTRE)
         Balance(style.lineHeight);
@@ -108,6 +117,19 @@ void TextLayout::Parse(std::string_view text, const TextStyle& style) {
             m_Marks.back().advance += Font::Kerning(*m_Marks.back().glyph, glyph);
         m_Marks.push_back({.glyph = &glyph, .advance = glyph.advance + style.letterSpacing, .character = character});
     }
+}
+
+void TextLayout::Cut(float maxWidth, const TextStyle& style) {
+    const Glyph& ellipsis = Font::Get(style.weight).GetGlyph(ELLIPSIS);
+    const float room = maxWidth - ellipsis.advance - style.letterSpacing;
+    size_t kept = 0;
+    for (float width = 0; kept < m_Marks.size() && width + m_Marks[kept].advance <= room; ++kept)
+        width += m_Marks[kept].advance;
+    // A line break counts as a space here, and a space before the ellipsis would only look like a gap.
+    while (kept > 0 && (m_Marks[kept - 1].character == ' ' || m_Marks[kept - 1].character == '\n'))
+        --kept;
+    m_Marks.resize(kept);
+    m_Marks.push_back({.glyph = &ellipsis, .advance = ellipsis.advance + style.letterSpacing, .character = ELLIPSIS});
 }
 
 void TextLayout::BreakLines(float maxWidth, float lineHeight) {

@@ -25,6 +25,9 @@ struct TextStyle {
     bool shrink = true;
     /// False draws tags as they stand: for words that come from outside the game.
     bool rich = true;
+    /// A line that is still too wide for its box once it has shrunk a little is cut short, and ends in an ellipsis:
+    /// for words from outside the game, which can be any length. Not for wrapped texts.
+    bool ellipsis = false;
     /// Both as parts of the size.
     float lineHeight = 1.15f;
     float letterSpacing = 0;
@@ -66,6 +69,8 @@ private:
     };
 
     void Parse(std::string_view text, const TextStyle& style);
+    /// Keeps what fits in `maxWidth`, in ems, with an ellipsis after it.
+    void Cut(float maxWidth, const TextStyle& style);
     void BreakLines(float maxWidth, float lineHeight);
     void Balance(float lineHeight);
     void Place(const TextStyle& style, const Rect& box);

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "framework/app/VantApp.h"
 #include "framework/notifications/LocalNotificationAgent.h"
+#include "framework/util/ExtensionMethods.h"
 #include "framework/util/UnixTime.h"
 #include "platform/localisation/Localisation.h"
 
@@ -19,6 +20,30 @@ LocalNotification MakeNotification(int seconds, cUserNotificationManager::eNotif
     return {.applicationIconBadgeNumber = badge ? 1 : 0,
             .fireDate = Clock::Now() + seconds,
             .channelId = EnumName(channel)};
+}
+
+/// A notification shows a few lines, and a text that held all of a name from outside could be any length.
+constexpr int MAX_TEXT_LENGTH = 240;
+
+bool HoldsPlaceholder(const LocalNotification& notification) {
+    return std::ranges::any_of(cUserNotificationManager::PLACEHOLDERS, [&](const char* placeholder) {
+        return std::ranges::any_of(
+            std::array{&notification.alertAction, &notification.alertSubtitle, &notification.alertBody},
+            [&](const std::string* text) { return text->find(placeholder) != std::string::npos; });
+    });
+}
+
+/// Every notification leaves through here, so that whatever fills a text, none is sent with a placeholder in it or
+/// without bounds.
+void Deliver(LocalNotification notification) {
+    if (HoldsPlaceholder(notification)) {
+        Log::Error("The notification \"{}\" is not sent: it still holds a placeholder",
+                   ExtensionMethods::Truncate(notification.alertAction, MAX_TEXT_LENGTH));
+        return;
+    }
+    for (std::string* text : {&notification.alertAction, &notification.alertSubtitle, &notification.alertBody})
+        *text = ExtensionMethods::Shorten(*text, MAX_TEXT_LENGTH);
+    LocalNotificationAgent::Schedule(notification);
 }
 
 int ReadOrSave(const char* key, int initial) {
@@ -132,7 +157,7 @@ void cUserNotificationManager::ScheduleNotification(const std::string& title, co
     notification.alertAction = title;
     notification.alertSubtitle = subtitle;
     notification.alertBody = message;
-    LocalNotificationAgent::Schedule(notification);
+    Deliver(std::move(notification));
 }
 
 std::string cUserNotificationManager::GetTranslatedMessage(const std::string& localisationKey) {
@@ -163,7 +188,7 @@ void cUserNotificationManager::ScheduleOneOf(const cLocalNotificationSchedule& s
         return;
     const LocalNotification& chosen = candidates.at(Random::Range(0, static_cast<int>(candidates.size())));
     if (chosen.alertAction != NOTHING)
-        LocalNotificationAgent::Schedule(chosen);
+        Deliver(chosen);
 }
 
 std::vector<LocalNotification> cUserNotificationManager::GatherCandidates(const cLocalNotificationSchedule& schedule,
@@ -180,9 +205,14 @@ std::vector<LocalNotification> cUserNotificationManager::GatherCandidates(const 
         candidate.soundName = configured.m_SoundName;
         configured.GetNotificationText(candidate.alertAction, candidate.alertSubtitle, candidate.alertBody, playerName,
                                        friendName, seconds);
+        const auto number = &configured - m_LocalNotifications.data();
         if (candidate.alertBody.empty()) {
             Log::Error("The notification \"{}\" (number {}, of the group {}) has no body", candidate.alertAction,
-                       &configured - m_LocalNotifications.data(), configured.m_NotificationGroupName);
+                       number, configured.m_NotificationGroupName);
+        } else if (HoldsPlaceholder(candidate)) {
+            // Its rules passed without giving every name that its text needs; another of the group may do.
+            Log::Error("The notification number {}, of the group {}, still holds a placeholder", number,
+                       configured.m_NotificationGroupName);
         } else {
             candidates.push_back(std::move(candidate));
         }

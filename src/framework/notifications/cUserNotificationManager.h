@@ -4,6 +4,7 @@
 #include "framework/notifications/cLocalNotificationChannel.h"
 #include "framework/notifications/cLocalNotificationManagerRules.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,13 @@ public:
     };
 
     static constexpr const char* NOTHING = "[Nothing]";
+    static constexpr const char* PLAYER_PLACEHOLDER = "[Player]";
+    static constexpr const char* FRIEND_PLACEHOLDER = "[Friend]";
+    static constexpr const char* TIME_LEFT_PLACEHOLDER = "[TimeLeft]";
+    /// Every text's placeholders, the offers' character name among them. A text that still holds one after filling
+    /// lacked what it needed, and is never delivered.
+    static constexpr std::array<const char*, 4> PLACEHOLDERS = {PLAYER_PLACEHOLDER, FRIEND_PLACEHOLDER,
+                                                                TIME_LEFT_PLACEHOLDER, "[CHARACTER NAME]"};
     static constexpr const char* m_TimeLastAskedKey = "LocalNotificationLastAsked";
     static constexpr const char* m_PermissionsKey = "LocalNotificationPermissions";
 
@@ -167,7 +175,8 @@ public:
 
     // Scheduling
 
-    /// The texts are shown as they are given. Does nothing without permission.
+    /// The texts are shown as they are given, but for a cap on their length. Does nothing without permission, nor for
+    /// a text that holds a placeholder.
     void ScheduleNotification(const std::string& title, const std::string& subtitle, const std::string& message,
                               int timeTillShown, eNotificationChannels channel, bool bAddBadge);
     /// A term's text; empty, with an error in the log, when it has none. With translation off, the key itself.

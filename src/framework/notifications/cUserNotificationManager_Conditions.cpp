@@ -13,11 +13,15 @@ using Player = cSocialPlayerManager::Player;
 using enum cUserNotificationManager::eNotificationRule;
 using enum eSocialType;
 
-/// From Facebook, else from the game services. False, leaving `name` alone, for a player on neither or no player.
+/// From Facebook, else from the game services. False, leaving `name` alone, for a player on neither, no player, or
+/// an empty name there: a network may give one, and a text that needs a name cannot do without it.
 bool TakeFirstName(const Player& player, std::string& name) {
     for (const eSocialType service : {SOCIAL_FACEBOOK, SOCIAL_NATIVE}) {
         if (player && player->IsConnectedToSocialService(service)) {
-            name = player->GetFirstName(service);
+            std::string firstName = player->GetFirstName(service);
+            if (firstName.empty())
+                return false;
+            name = std::move(firstName);
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "framework/util/ExtensionMethods.h"
 #include "platform/formats/Texts.h"
 
 #include <fmt/core.h>
@@ -15,6 +16,9 @@ namespace Vantor {
 namespace {
 
 using Notification = cUserNotificationManager::cLocalNotification;
+
+/// Names come from a network that bounds none, and a notification shows a line or two.
+constexpr int MAX_NAME_LENGTH = 24;
 
 std::string Translate(const std::string& term) {
     return term.empty() ? term : cUserNotificationManager::GetTranslatedMessage(term);
@@ -50,9 +54,9 @@ void Notification::GetNotificationText(std::string& title, std::string& subtitle
     const auto fill = [&](const std::string& term) {
         std::string text = Translate(term);
         if (!playerName.empty())
-            text = ReplaceAll(text, "[Player]", playerName);
+            text = ReplaceAll(text, PLAYER_PLACEHOLDER, ExtensionMethods::Shorten(playerName, MAX_NAME_LENGTH));
         if (!friendName.empty())
-            text = ReplaceAll(text, "[Friend]", friendName);
+            text = ReplaceAll(text, FRIEND_PLACEHOLDER, ExtensionMethods::Shorten(friendName, MAX_NAME_LENGTH));
         return FormatTimeLeftTillEndOfTournament(text, scheduledTimeInSeconds);
     };
     const cLocalNotificationContents& option =
@@ -63,7 +67,8 @@ void Notification::GetNotificationText(std::string& title, std::string& subtitle
 }
 
 std::string Notification::FormatTimeLeftTillEndOfTournament(const std::string& text, int scheduledTimeInSeconds) {
-    return ReplaceAll(text, "[TimeLeft]", InLargestUnit(TimeLeftOfWeek(Clock::UnixSeconds() + scheduledTimeInSeconds)));
+    return ReplaceAll(text, TIME_LEFT_PLACEHOLDER,
+                      InLargestUnit(TimeLeftOfWeek(Clock::UnixSeconds() + scheduledTimeInSeconds)));
 }
 
 } // namespace Vantor

@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "framework/social/cSocialPlayer.h"
+#include "framework/util/ExtensionMethods.h"
 #include "ui/cSpeedString.h"
 
 using namespace engine;
@@ -97,8 +98,11 @@ void cAvatarDisplay::ShowPicture(Picture picture) {
 }
 
 void cAvatarDisplay::ShowLiterally(Text& label, std::string_view name) {
+    // No row holds this many letters, and the layout need not measure the rest of an endless name to cut it.
+    constexpr int MAX_NAME_LENGTH = 100;
     label.m_Style.rich = false;
-    label.SetText(name);
+    label.m_Style.ellipsis = true;
+    label.SetText(ExtensionMethods::Truncate(name, MAX_NAME_LENGTH));
 }
 
 bool cAvatarDisplay::IsMe() const {

@@ -57,6 +57,7 @@ public:
 
 protected:
     void ShowPicture(Picture picture);
+    /// A name from a network, which bounds none: its tags stay words, and it is cut short to what its place holds.
     static void ShowLiterally(engine::Text& label, std::string_view name);
 
 private:

@@ -28,3 +28,10 @@ std::string_view ExtensionMethods::Truncate(std::string_view value, int maxLen) 
             return value.substr(0, i);
     return value;
 }
+
+std::string ExtensionMethods::Shorten(std::string_view value, int maxLen) {
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    if (Truncate(value, maxLen).size() == value.size())
+        return std::string(value);
+    return std::string(Truncate(value, maxLen - 1)).append(ELLIPSIS);
+}

@@ -21,26 +21,30 @@ std::string StorePage(const std::string& address) {
                : "";
 }
 
+/// The web address that `address` is opened at, or nothing when it is refused. Both `CanOpen` and `Open` ask this,
+/// so a page never offers a link that opening then refuses.
+std::optional<std::string> Destination(const std::string& address) {
+    const std::string page = address.starts_with(STORE_SCHEME) ? StorePage(address) : address;
+    return Url::Parse(page) ? std::optional(page) : std::nullopt;
+}
+
 } // namespace
 
 bool CanOpen(const std::string& address) {
-    return Url::Parse(address).has_value() || !StorePage(address).empty();
+    return Destination(address).has_value();
 }
 
 void Open(const std::string& address) {
-    if (address.starts_with(STORE_SCHEME)) {
-        if (const std::string page = StorePage(address); !page.empty())
-            Open(page);
-        else
+    const std::optional<std::string> destination = Destination(address);
+    if (!destination) {
+        if (address.starts_with(STORE_SCHEME))
             DeviceOverlays::Get().ShowNotice("System/SYS_NO_STORE");
+        else
+            Log::Warning("Refused to open an address that is not http or https");
         return;
     }
-    if (!Url::Parse(address)) {
-        Log::Warning("Refused to open an address that is not http or https");
-        return;
-    }
-    Log::Info("Opening {}", address);
-    if (!DesktopPrograms::Start({"xdg-open", address}))
+    Log::Info("Opening {}", *destination);
+    if (!DesktopPrograms::Start({"xdg-open", *destination}))
         DeviceOverlays::Get().ShowNotice("System/SYS_NO_BROWSER");
 }
 

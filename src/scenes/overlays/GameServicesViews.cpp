@@ -2,7 +2,9 @@
 #include "engine/core/EnumName.h"
 #include "framework/savedata/cSaveDataComponent_Achievements.h"
 #include "framework/social/cLeaderboardDisplay_GlobalNative.h"
+#include "framework/social/cSocialPlayer.h"
 #include "platform/gameservices/GameServices.h"
+#include "platform/localisation/Localisation.h"
 #include "scenes/SocialScene.h"
 #include "scenes/overlays/OverlayView.h"
 #include "scenes/pages/FriendsSheet.h"
@@ -14,6 +16,7 @@ using namespace engine;
 using namespace Palette;
 using platform::eOverlay;
 using platform::GameServices;
+using platform::Localisation;
 using platform::Overlay;
 using Achievements = Vantor::SaveData::cSaveDataComponent_Achievements::cAchievements;
 
@@ -81,13 +84,23 @@ std::string DateText(std::int64_t moment) {
 }
 
 /// Where the player stands on the services' board of everybody's best runs.
-void AddStanding(const StackWidget& card) {
+Vantor::VQSocial::cLeaderboardDisplay_GlobalNative& AddStanding(const StackWidget& card) {
     using namespace Vantor::VQSocial;
     const Widget row = card.Row(STANDING_HEIGHT).Group("Standing", At::Centre(0, 0, LIST_WIDTH, STANDING_HEIGHT));
     ScrollView& list = row.ScrollList(At::Fill(), Axis::VERTICAL, 0);
     auto& standing = row.Add<cLeaderboardDisplay_GlobalNative>();
     standing.m_SocialTypes = {eSocialType::SOCIAL_NATIVE};
     SetUpScoreList(standing, row, list);
+    return standing;
+}
+
+/// A best made before signing in stands in the player's row above an empty list, and the list must not say that
+/// there is none.
+const char* EmptyListTerm(const Vantor::VQSocial::cLeaderboardDisplay_GlobalNative& standing) {
+    const auto& players = Vantor::VQSocial::cSocialPlayerManager::m_Instance;
+    const bool bestAbove =
+        players && players->GetMe() && players->GetMe()->GetHighscore(standing.m_GetMyHighscoreFromLeaderboardName) > 0;
+    return bestAbove ? "System/GameServices/NoScoresSinceBest" : "System/GameServices/NoScores";
 }
 
 void BuildLeaderboardView() {
@@ -97,8 +110,9 @@ void BuildLeaderboardView() {
     };
 
     OverlayView& view = OverlayView::Build(eOverlay::LEADERBOARD);
-    const Widget body =
-        BuildCard(view, "System/GameServices/Leaderboard", SCORE_PITCH * GameServices::SCORES_KEPT, AddStanding);
+    Ref<Vantor::VQSocial::cLeaderboardDisplay_GlobalNative> standing;
+    const Widget body = BuildCard(view, "System/GameServices/Leaderboard", SCORE_PITCH * GameServices::SCORES_KEPT,
+                                  [&standing](const StackWidget& card) { standing = AddStanding(card); });
     std::vector<Row> rows;
     for (size_t index = 0; index < GameServices::SCORES_KEPT; ++index) {
         const Widget plate = AddRow(body, index, SCORE_PITCH);
@@ -109,11 +123,12 @@ void BuildLeaderboardView() {
     }
     const Widget empty = body.Group("Empty");
     empty.Icon("trophy", At::Centre(0, 90, 200));
-    empty.Body("System/GameServices/NoScores", At::Centre(0, -90, 420, 110), 32);
+    const LabelWidget emptyWords = empty.Body("", At::Centre(0, -90, 420, 110), 32);
 
-    view.m_OnShown.Add(view, [rows, empty](const Overlay&) {
+    view.m_OnShown.Add(view, [rows, empty, emptyWords, standing](const Overlay&) {
         const std::vector<GameServices::Score> scores = GameServices::Get().GetBestScores();
         empty.GetObject().SetActive(scores.empty());
+        emptyWords.Literal(Localisation::Get(EmptyListTerm(*standing)));
         for (size_t index = 0; index < rows.size(); ++index) {
             const bool taken = index < scores.size();
             rows[index].plate.GetObject().SetActive(!scores.empty());

@@ -5,6 +5,7 @@
 #include "framework/remotedata/cRemoteDataManager.h"
 #include "framework/util/ExtensionMethods.h"
 #include "game/flow/cMasterManager.h"
+#include "platform/device/UrlOpener.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void cVQMessageScreen::OnEnable() {
         m_Title->SetText(ExtensionMethods::Truncate(title, MAX_TITLE_LENGTH));
     if (m_Body)
         m_Body->SetText(ExtensionMethods::Truncate(body, MAX_BODY_LENGTH));
-    const bool oneButton = link.empty() && m_OneButtonLayout && m_TwoButtonLayout;
+    // A link that opening would refuse gets no button, or pressing it would only close the page.
+    const bool oneButton = !platform::UrlOpener::CanOpen(link) && m_OneButtonLayout && m_TwoButtonLayout;
     if (m_OneButtonLayout)
         m_OneButtonLayout->SetActive(oneButton);
     if (m_TwoButtonLayout)

@@ -11,7 +11,7 @@ class cVQMessageScreen final : public engine::Component {
 public:
     engine::Ref<engine::Text> m_Title;
     engine::Ref<engine::Text> m_Body;
-    /// For a message without a link, and with one.
+    /// For a message without a link that can be opened, and with one.
     engine::Ref<engine::Object> m_OneButtonLayout;
     engine::Ref<engine::Object> m_TwoButtonLayout;
 

@@ -66,3 +66,36 @@ TEST_F(TextLayoutTest, ATextShrinksJustEnoughToFitAndIsAlignedInItsBox) {
     EXPECT_LE(m_Layout.Size().x, 200);
     EXPECT_GT(m_Layout.Size().x, 185);
 }
+
+TEST_F(TextLayoutTest, ATextThatMayBeCutShrinksALittleThenEndsInAnEllipsisWithinItsBox) {
+    constexpr char32_t ELLIPSIS = U'\u2026';
+    const Vec2 box{240, 60};
+    m_Style.ellipsis = true;
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Ann", false},
+        {"Bartholomew", false},
+        {std::string(24, 'W'), true},
+        {std::string(60, 'i'), true},
+        {"Ann Marie Louisa Beatrix              Holstein", true},
+        {std::string(20000, 'W'), true},
+    };
+    for (const auto& [text, cut] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const std::string drawn = LayOut(text, box);
+        const std::vector<TextLayout::Mark>& marks = m_Layout.Marks();
+        EXPECT_LE(m_Layout.Size().x, box.x);
+        EXPECT_GT(m_Layout.FontSize(), m_Style.size * 0.7f);
+        EXPECT_EQ(marks.back().character == ELLIPSIS, cut);
+        if (!cut)
+            continue;
+        // As much as fits, and nothing but the text's beginning before the ellipsis.
+        EXPECT_GT(m_Layout.Size().x, box.x * 0.85f);
+        EXPECT_NE(marks.end()[-2].character, ' ');
+        for (size_t index = 0; index + 1 < marks.size(); ++index)
+            ASSERT_EQ(marks[index].character, static_cast<char32_t>(text[index]));
+    }
+
+    m_Style.wrap = true;
+    LayOut(std::string(60, 'i'), box);
+    EXPECT_NE(m_Layout.Marks().back().character, ELLIPSIS) << "a wrapped text is not cut";
+}

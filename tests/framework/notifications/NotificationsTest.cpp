@@ -103,6 +103,28 @@ TEST_F(NotificationsTest, APauseSchedulesWithPermissionAndTranslatesExactlyOnce)
     EXPECT_THAT(shown, AllOf(Gt(30U), Lt(70U)));
 }
 
+TEST_F(NotificationsTest, NoTextLeavesWithAPlaceholderInItOrUnbounded) {
+    LaunchManager();
+    Notifications().SetPermissionGranted();
+    Notifications().m_UseTransalation = false;
+    // Shown where the device shows only the subtitle, as a title.
+    Notifications().m_LocalNotificationSchedule = {{.m_ChooseFromGroups = {"Names"}, .m_Hours = 2}};
+    Notifications().m_LocalNotifications = {{"Names", {{"", "Hi", "Come back, [Player]!"}}},
+                                            {"Names", {{"", "Hi [Friend]", "Come back!"}}},
+                                            {"Names", {{"", "Hi", "Come back!"}}}};
+    for (int pause = 0; pause < 20; ++pause)
+        EXPECT_THAT(PauseAndResume(), ElementsAre(Pair("0", FieldsAre(_, "Hi", "Come back!", _, _))));
+
+    const std::string endless(20000, 'x');
+    Notifications().ScheduleNotification("", "Soon", "[CHARACTER NAME] is leaving", 60,
+                                         Manager::eNotificationChannels::Offers, false);
+    EXPECT_THAT(DeviceAlarms::Get().GetAlarms(), IsEmpty());
+    Notifications().ScheduleNotification("", endless, endless, 60, Manager::eNotificationChannels::Offers, false);
+    const DeviceAlarms::Alarm alarm = DeviceAlarms::Get().GetAlarms().at("0");
+    for (const std::string& text : {alarm.m_Title, alarm.m_Text})
+        EXPECT_THAT(text, AllOf(SizeIs(Lt(1000U)), StartsWith("xxx"), EndsWith("\u2026")));
+}
+
 TEST_F(NotificationsTest, AScheduleDrawsItsTimeFromItsWindow) {
     struct Case {
         int delayHours;

@@ -101,6 +101,44 @@ TEST_F(RemindersTest, TheGeneralOnesComeByDayAndNameThePlayerAndTheirFriends) {
     EXPECT_THAT(soonestFirst(), Contains(text(HasSubstr("You lead Ann"))));
 }
 
+TEST_F(RemindersTest, ANameLeftEmptyMeetsNoRuleThatNeedsItAndALongOneIsCutShort) {
+    const std::string endless(20000, 'W');
+    const std::string cut = std::string(23, 'W') + "\u2026";
+    struct Case {
+        std::string me, friendName;
+        bool meLeads;
+        /// How the reminders before the nudge at the end of the week begin, soonest first.
+        std::vector<std::string> starts;
+    };
+    const std::vector<Case> cases = {
+        {"", "Ann", false, {"Ann has"}},
+        {"Kim", "", true, {"Kim, fresh"}},
+        {"", "", false, {}},
+        {endless, "Bo", true, {cut + ", fresh", "You lead Bo on"}},
+        {"Kim", endless, false, {"Kim, fresh", cut + " has the best"}},
+    };
+    for (const auto& [me, friendName, meLeads, starts] : cases) {
+        SCOPED_TRACE(PrintToString(starts));
+        Restart();
+        Play("until buttons TITLE_SCREEN_PLAY");
+        JoinOnFacebook(me, meLeads ? 90 : 50, true, "me");
+        JoinOnFacebook(friendName, meLeads ? 50 : 90, false, "friend");
+        std::vector<Alarm> alarms = Reminders("General");
+        std::ranges::sort(alarms, {}, &Alarm::m_DueAt);
+        ASSERT_THAT(alarms, Not(IsEmpty()));
+        EXPECT_THAT(alarms.back().m_Text, HasSubstr("left to make"));
+        alarms.pop_back();
+        ASSERT_EQ(alarms.size(), starts.size());
+        for (size_t index = 0; index < starts.size(); ++index) {
+            for (const std::string& text : {alarms[index].m_Title, alarms[index].m_Text}) {
+                EXPECT_THAT(text, Not(HasSubstr("[")));
+                EXPECT_LT(text.size(), 120U);
+            }
+            EXPECT_THAT(alarms[index].m_Text, StartsWith(starts[index]));
+        }
+    }
+}
+
 TEST_F(RemindersTest, AClockSetBackPutsNoReminderFurtherOffThanItsWait) {
     constexpr double YEAR = 365 * 24 * HOUR;
     cPremiumPickupManager& offers = *Hub()->m_PremiumPickupManager;

@@ -93,8 +93,7 @@ TEST_F(RemoteGameTest, AMessageShowsOnceFromTheSecondLaunchAndItsLinkIsChecked) 
     Play("expect pages lacks VQ_MESSAGE_SCREEN");
 
     Restart();
-    Play("until buttons VQ_MESSAGE_OK 5\npress VQ_MESSAGE_OK");
-    EXPECT_TRUE(Logged("Refused to open"));
+    Play("until buttons VQ_MESSAGE_CLOSE 5\nexpect buttons lacks VQ_MESSAGE_OK\npress VQ_MESSAGE_CLOSE");
     Include("short_run.inc");
     Restart();
     Play("until buttons TITLE_SCREEN_PLAY\nwait 1\nexpect pages lacks VQ_MESSAGE_SCREEN");
@@ -103,6 +102,29 @@ TEST_F(RemoteGameTest, AMessageShowsOnceFromTheSecondLaunchAndItsLinkIsChecked) 
     Play("pause\nresume");
     Include("short_run.inc");
     Play("expect buttons lacks VQ_MESSAGE_OK\npress VQ_MESSAGE_CLOSE\nuntil buttons TITLE_SCREEN_PLAY 2");
+}
+
+TEST_F(RemoteGameTest, TheMessageOffersItsLinkOnlyWhereOpeningWouldTakeIt) {
+    const std::vector<std::pair<std::string, bool>> links = {
+        {"https://news.example/pellomar?from=message", true},
+        {"http://127.0.0.1:8000/", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"https://news.example/a page", false},
+        {" https://news.example/", false},
+        {"market://details?id=com.example", false},
+    };
+    // A message is fetched again when the game comes back, and shown at the next launch.
+    Play("until buttons TITLE_SCREEN_PLAY");
+    int id = 0;
+    for (const auto& [link, offered] : links) {
+        SCOPED_TRACE(link);
+        PublishMessage(++id, fmt::format(R"(URL="{}")", link));
+        Play("pause\nresume\nwait 1");
+        Restart();
+        Play(fmt::format("until buttons VQ_MESSAGE_CLOSE 5\nexpect buttons {} VQ_MESSAGE_OK\npress VQ_MESSAGE_CLOSE",
+                         offered ? "has" : "lacks"));
+    }
 }
 
 TEST_F(RemoteGameTest, AVersionAlertCoversTheGameUntilItIsAnswered) {

@@ -83,6 +83,11 @@ TEST_F(GameServices, TheScoresViewShowsWhereThePlayerStandsOnTheServicesBoard) {
     for (const Ref<cAvatarDisplay>& row : Object::Find("Standing")->GetAllInChildren<cAvatarDisplay>())
         shown.push_back(row->m_Rank->GetText() + " " + row->m_PlayerName->GetText() + " " + row->m_Score->GetText());
     EXPECT_THAT(shown, ElementsAre("1 Me " + std::to_string(Players().m_Me->GetHighscore("Main"))));
+    // The run was made before signing in, so the list below is empty, and says so without denying the row.
+    const Ref<Object> empty = Object::Find("Overlay_LEADERBOARD")->FindChild("Empty");
+    ASSERT_TRUE(empty && empty->IsActive());
+    EXPECT_EQ(empty->GetInChildren<Text>()->GetText(),
+              "Your best so far is above. Your best runs from now on will show up here!");
 }
 
 TEST_F(GameServices, AMalformedSignInFailsAndChangesNoPlayer) {

@@ -5,9 +5,11 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/social/cAvatarDisplay.h"
 #include "framework/social/cFacebookManager.h"
+#include "framework/social/cInviteFriendsAvatarDisaply.h"
 #include "framework/social/cLeaderboardDisplay.h"
 #include "framework/social/cSocialPlayer.h"
 #include "loopback/LoopbackServer.h"
@@ -189,6 +191,27 @@ TEST_F(Friends, TheSheetLogsInRanksInvitesSharesAndLogsOut) {
     Play("wait 0.5\nback\nuntil buttons SETTINGS_SCREEN_LEAVE");
     EXPECT_EQ(Players().GetNumberOfSocialPlayers(), 1);
     EXPECT_FALSE(rows[0]->IsPlayerValid());
+}
+
+TEST_F(Friends, ANameOfAnyLengthStaysInsideItsPlaceInTheRowsOfBothTabs) {
+    const std::string endless(20000, 'W');
+    ServePeople(Person("ann", endless) + "," + Person("bo", "") + "," + Person("cy", std::string(40, 'i')),
+                fmt::format(R"({{"id": "invite-dee", "name": "{}", "picture": {{"data": {{"url": ""}}}}}})", endless));
+    LogIn();
+    Object::Find("Friends", Inactive::INCLUDE)->SetActive(true);
+    Play("wait 1.5");
+    std::vector<Ref<Text>> names;
+    for (const Ref<cAvatarDisplay>& row :
+         Object::Find<cLeaderboardDisplay>()->GetItemParent().GetAllInChildren<cAvatarDisplay>())
+        names.push_back(row->m_PlayerName);
+    Press("FRIENDS_INVITE_TAB");
+    Play("wait 1");
+    for (const Ref<cInviteFriendsAvatarDisaply>& row :
+         Object::Find("Friends")->GetAllInChildren<cInviteFriendsAvatarDisaply>())
+        names.push_back(row->m_PlayerName);
+    ASSERT_EQ(names.size(), 5U);
+    for (const Ref<Text>& name : names)
+        EXPECT_LE(name->RenderedSize().x, name->GetRectTransform()->Size().x) << name->GetText().substr(0, 40);
 }
 
 TEST_F(Friends, TheLoginIsRememberedWithoutItsTokenAndRewardedOnceAtTheNextLaunch) {

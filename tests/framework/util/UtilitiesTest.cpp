@@ -101,10 +101,12 @@ TEST(StreamEncryptionTest, WritesANonZeroVectorAndThenThePayload) {
                 ThrowsMessage<CipherError>("Failed to read IV from stream."));
 }
 
-TEST(ExtensionMethodsTest, TruncatesByCharactersNotBytes) {
+TEST(ExtensionMethodsTest, TruncatesAndShortensByCharactersNotBytes) {
     EXPECT_EQ(ExtensionMethods::Truncate("Zoë Ré", 3), "Zoë");
     EXPECT_EQ(ExtensionMethods::Truncate("Zoë Ré", 6), "Zoë Ré");
     EXPECT_LE(ExtensionMethods::Truncate(std::string(1000, '\x80'), 3).size(), 12U);
+    EXPECT_EQ(ExtensionMethods::Shorten("Zoë Ré", 6), "Zoë Ré");
+    EXPECT_EQ(ExtensionMethods::Shorten("Zoë Ré", 5), "Zoë \u2026");
 }
 
 } // namespace
