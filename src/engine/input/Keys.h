@@ -9,8 +9,8 @@ namespace engine {
 enum class Key { ENTER, SPACE, ESCAPE, UP, DOWN, LEFT, RIGHT };
 
 /// What a key does to `Input`. Enter presses the main button in front, escape is the back key, an arrow is a swipe
-/// unless the interface takes the arrows, and space is Enter where a main button takes it, else a touch held for as
-/// long as the key.
+/// unless the interface takes the arrows, and space is what `Input::SetSpace` last said: Enter, nothing, or a touch
+/// held for as long as the key.
 void PressKey(Key key);
 void ReleaseKey(Key key);
 /// As scripts write it, in lower case: "enter", "space", "escape", "up", "down", "left" or "right".
