@@ -68,6 +68,7 @@ private:
     void Drag(Words words);
     void Press(Words words);
     void Back(Words words);
+    void TapKey(Words words);
     void Pause(Words words);
     void Resume(Words words);
     void Skip(Words words);

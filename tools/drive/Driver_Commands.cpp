@@ -11,6 +11,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keys.h"
 #include "engine/render/Texture.h"
 #include "game/flow/cMasterManager.h"
 #include "game/progression/cCharacterManager.h"
@@ -120,6 +121,7 @@ const Driver::Command& Driver::FindCommand(const std::string& name) {
         {"drag", {"X", "Y", "X", "Y"}, &Driver::Drag},
         {"press", {"BUTTON"}, &Driver::Press},
         {"back", {}, &Driver::Back},
+        {"key", {"enter|space|escape|up|down|left|right"}, &Driver::TapKey},
         {"pause", {}, &Driver::Pause},
         {"resume", {}, &Driver::Resume},
         {"skip", {"SECONDS"}, &Driver::Skip},
@@ -239,6 +241,18 @@ void Driver::Press(Words words) {
 void Driver::Back(Words /*words*/) {
     RequireForeground();
     Input::PressBack();
+    PlayInput();
+}
+
+/// Down and up, as a finger would tap: space held down longer is not a script's to ask for.
+void Driver::TapKey(Words words) {
+    const std::optional<Key> key = KeyNamed(words[0]);
+    if (!key)
+        Fail("\"{}\" is not one of enter, space, escape, up, down, left and right", words[0]);
+    RequireForeground();
+    PressKey(*key);
+    PlayInput();
+    ReleaseKey(*key);
     PlayInput();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keys.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,9 +31,10 @@ void Monkey::Act(float step, bool steering) {
         int percent;
         void (Monkey::*act)();
     };
-    static constexpr Habit HABITS[]{{30, &Monkey::Tap}, {36, &Monkey::PressButton}, {8, &Monkey::Swipe},
-                                    {6, &Monkey::Drag}, {4, &Monkey::Hold},         {3, &Monkey::TurnWheel},
-                                    {6, &Monkey::Back}, {5, &Monkey::Leave},        {2, &Monkey::SkipClock}};
+    static constexpr Habit HABITS[]{{27, &Monkey::Tap},     {33, &Monkey::PressButton}, {8, &Monkey::Swipe},
+                                    {6, &Monkey::Drag},     {4, &Monkey::Hold},         {3, &Monkey::TurnWheel},
+                                    {6, &Monkey::Back},     {6, &Monkey::TapKey},       {5, &Monkey::Leave},
+                                    {2, &Monkey::SkipClock}};
 
     if ((m_MoodLeft -= step) <= 0)
         ChangeMood();
@@ -128,6 +130,15 @@ void Monkey::TurnWheel() {
 
 void Monkey::Back() {
     Input::PressBack();
+}
+
+/// Through the same mapping as the window's keys.
+void Monkey::TapKey() {
+    static constexpr Key KEYS[]{Key::ENTER, Key::SPACE, Key::ESCAPE, Key::UP, Key::DOWN, Key::LEFT, Key::RIGHT};
+    // Every key but escape could start a run from the title.
+    const Key key = KeepsOffThePiste() ? Key::ESCAPE : KEYS[m_Random.Range(0, static_cast<int>(std::size(KEYS)))];
+    PressKey(key);
+    ReleaseKey(key);
 }
 
 void Monkey::Leave() {

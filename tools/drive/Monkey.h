@@ -34,6 +34,7 @@ private:
     void Hold();
     void TurnWheel();
     void Back();
+    void TapKey();
     void Leave();
     void SkipClock();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keys.h"
 #include "engine/render/Screenshots.h"
 
 #include <GLES3/gl3.h>
@@ -19,7 +20,6 @@ using namespace std::chrono_literals;
 
 /// Touch screens number their fingers from 0.
 constexpr int MOUSE_FINGER = -1;
-constexpr int KEY_FINGER = -2;
 constexpr int BACKGROUND_TICK_MILLISECONDS = 1000;
 /// A press this soon after the focus came back is the one that brought it back.
 constexpr auto SWALLOW_PRESSES_FOR = 150ms;
@@ -178,19 +178,17 @@ void WindowHost::HandleTouch(const SDL_Event& event) {
 }
 
 void WindowHost::HandleKey(int key, bool down) {
-    static const std::map<int, Vec2> SWIPES{
-        {SDLK_UP, {0, 1}}, {SDLK_DOWN, {0, -1}}, {SDLK_LEFT, {-1, 0}}, {SDLK_RIGHT, {1, 0}}};
+    static const std::map<int, Key> KEYS{
+        {SDLK_RETURN, Key::ENTER}, {SDLK_KP_ENTER, Key::ENTER}, {SDLK_SPACE, Key::SPACE}, {SDLK_ESCAPE, Key::ESCAPE},
+        {SDLK_UP, Key::UP},        {SDLK_DOWN, Key::DOWN},      {SDLK_LEFT, Key::LEFT},   {SDLK_RIGHT, Key::RIGHT}};
 
-    if (key == SDLK_SPACE && down)
-        Input::PressSpace(KEY_FINGER);
-    else if (key == SDLK_SPACE)
-        Input::ReleaseSpace(KEY_FINGER);
-    else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && down)
-        Input::PressEnter();
-    else if (key == SDLK_ESCAPE && down)
-        Input::PressBack();
-    else if (SWIPES.contains(key) && down)
-        Input::PressArrow(SWIPES.at(key), KEY_FINGER);
+    const auto found = KEYS.find(key);
+    if (found == KEYS.end())
+        return;
+    if (down)
+        PressKey(found->second);
+    else
+        ReleaseKey(found->second);
 }
 
 Vec2 WindowHost::ToScreen(Vec2 fraction) const {

@@ -47,9 +47,9 @@ void Input::Release(Vec2 position, int finger) {
 }
 
 void Input::PressSpace(int finger) {
-    if (Get<Input>().m_SpaceIsEnter)
+    if (Get<Input>().m_Space == Space::ENTER)
         PressEnter();
-    else
+    else if (Get<Input>().m_Space == Space::TOUCH)
         Press(KeyPoint(), finger, false);
 }
 

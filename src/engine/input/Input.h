@@ -43,10 +43,17 @@ public:
     /// The touch, captured or not.
     static const std::optional<Touch>& GetInterfaceTouch() { return Get<Input>().m_Touch; }
     static bool CapturedBackPressed() { return Get<Input>().m_Back && Get<Input>().m_BackCaptured; }
-    /// The Enter key, for one frame, unless something captures the finger.
-    static bool EnterPressed() { return Get<Input>().m_Enter && !Get<Input>().m_BackCaptured; }
-    /// While it holds, space is taken as Enter; otherwise space touches the screen where no button sees it.
-    static void SetSpaceIsEnter(bool enter) { Get<Input>().m_SpaceIsEnter = enter; }
+    /// The Enter key, for one frame. It is the interface's alone, so a modal canvas gets it too.
+    static bool EnterPressed() { return Get<Input>().m_Enter; }
+    enum class Space {
+        /// Touches the screen at `KeyPoint`, where no button sees it: for the game.
+        TOUCH,
+        ENTER,
+        /// A page in front takes touches and has no button that space may press.
+        NOTHING,
+    };
+    /// What space does when it next goes down. The interface says so once a frame.
+    static void SetSpace(Space space) { Get<Input>().m_Space = space; }
     /// While it holds, an arrow key touches nothing and is read with `ArrowPressed`; otherwise it is a swipe.
     static void SetArrowsTaken(bool taken) { Get<Input>().m_ArrowsTaken = taken; }
     /// The unit direction of an arrow key taken, for one frame, unless something captures the finger; else zero.
@@ -97,7 +104,7 @@ private:
     bool m_Back = false;
     int m_EntersWaiting = 0;
     bool m_Enter = false;
-    bool m_SpaceIsEnter = false;
+    Space m_Space = Space::TOUCH;
     std::vector<Vec2> m_ArrowsWaiting;
     Vec2 m_Arrow{0};
     bool m_ArrowsTaken = false;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,14 +17,36 @@ struct EnterKeyButtons final : Service {
     std::vector<Ref<Button>> m_Buttons;
 };
 
+/// Of the objects right below a canvas, the one that holds this one.
+const Object& PageOf(const Object& object) {
+    const Object* page = &object;
+    for (Ref<Object> parent = page->Parent(); parent && !parent->Get<Canvas>(); parent = parent->Parent())
+        page = parent.Get();
+    return *page;
+}
+
 } // namespace
 
 void Button::AnswerEnterKey() {
+    // A key reaches what a touch would: a page hidden behind another, or below a modal canvas, is out of its reach.
+    // A button with no area answers keys alone, and is in front where a touch at its place would reach its own page.
+    const auto reachable = [](const Ref<Button>& button) {
+        const Rect rect = button->GetRectTransform().ScreenRect();
+        if (!rect.IsEmpty())
+            return EventSystem::ControlAt(rect.Centre()) == button;
+        const Object* touched = EventSystem::TouchedAt(rect.Centre());
+        return button->IsLive() && touched && touched->IsWithin(PageOf(button->GetObject()));
+    };
     const std::vector<Ref<Button>>& buttons = Service::Get<EnterKeyButtons>().m_Buttons;
-    const auto front = std::ranges::find_if(buttons.rbegin(), buttons.rend(), &Button::IsLive);
+    const auto front = std::ranges::find_if(buttons.rbegin(), buttons.rend(), reachable);
     const Ref<Button> button = front == buttons.rend() ? nullptr : *front;
     const bool pressed = Input::EnterPressed();
-    Input::SetSpaceIsEnter(button && button->m_bAnswersSpace);
+    if (button && button->m_bAnswersSpace)
+        Input::SetSpace(Input::Space::ENTER);
+    else if (button || EventSystem::TouchedAt(Input::KeyPoint()))
+        Input::SetSpace(Input::Space::NOTHING);
+    else
+        Input::SetSpace(Input::Space::TOUCH);
     if (button && pressed)
         button->m_OnClick.Raise();
 }

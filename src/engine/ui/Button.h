@@ -10,8 +10,9 @@ class Button final : public Control {
 public:
     bool IsHeld() const { return m_bHeld; }
 
-    /// Once a frame. Of the live buttons that answer the Enter key, the one that became active last is clicked by it,
-    /// and by space while it takes space.
+    /// Once a frame. Of the buttons that answer the Enter key and that a touch could press now, the one that became
+    /// active last is clicked by it, and by space while it takes space. Where a page in front takes touches and has
+    /// no such button, space does nothing; elsewhere it is the game's.
     static void AnswerEnterKey();
 
     /// The finger came down on the button and was lifted on it.

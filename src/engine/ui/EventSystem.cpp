@@ -81,6 +81,13 @@ Ref<Control> EventSystem::ControlAt(Vec2 point) {
     return control && control->IsLive() ? control : nullptr;
 }
 
+Object* EventSystem::TouchedAt(Vec2 point) {
+    for (Canvas* canvas : ListeningCanvases())
+        if (Object* hit = Hit(canvas->GetObject(), point))
+            return hit;
+    return nullptr;
+}
+
 std::vector<EventSystem::LiveControl> EventSystem::LiveControls() {
     const Rect screen{{0, 0}, Screen::Size()};
     const std::vector<Canvas*> canvases = ListeningCanvases();

@@ -24,6 +24,9 @@ public:
 
     /// The control that a touch at this point would press now, if any.
     static Ref<Control> ControlAt(Vec2 point);
+    /// The topmost thing that takes a touch at this point now, if any: a control, live or not, or a graphic that
+    /// blocks touches.
+    static Object* TouchedAt(Vec2 point);
     /// Every button and slider that a touch on its centre would press now, in drawing order.
     static std::vector<LiveControl> LiveControls();
 

@@ -70,6 +70,9 @@ void cGameManager::EnterLevelStarting(eState previousState) {
         m_LevelData->StartNewLevel();
 
     m_MountainManager->StartNewLevel();
+    // The drop counts down in the ride's time. Whatever page froze it before, such as a card under a countdown that
+    // a title page then replaced, must not hold the rider above the drop for ever.
+    Time::SetScale(1);
     m_PlayerController->SetPlayerState(ePlayerState::INITIALISING);
     m_PlayerController->SetPlayerState(ePlayerState::COUNTDOWN_TO_BEGIN);
     Hub()->m_CameraManager->GetObject().SetActive(true);

@@ -54,9 +54,11 @@ void AddButtons(const PageWidget& page, cFreeGiftScreen& screen) {
     const ButtonWidget twice =
         buttons.Button(eButton::FREE_GIFT_DOUBLE_REWARD, "UI/FreeGiftScreen/Double", At::Left(172, 0, 336, 104));
     screen.m_DoubleButton = twice.WithIcon("video").Pulsing(0.03f);
-    screen.m_NextButtonRight =
-        buttons.Button(eButton::FREE_GIFT_LEAVE, "UI/FreeGiftScreen/Next", At::Right(-108, 0, 208, 104), Tone::SECOND)
-            .AnswersBackKey();
+    const ButtonWidget next =
+        buttons.Button(eButton::FREE_GIFT_LEAVE, "UI/FreeGiftScreen/Next", At::Right(-108, 0, 208, 104), Tone::SECOND);
+    // Beside "Double" Enter doubles, as that came last; once the gift is doubled Enter leads on.
+    next.Control().m_bAnswersEnter = true;
+    screen.m_NextButtonRight = next.AnswersBackKey();
     screen.m_NextButtonCentre =
         buttons.Button(eButton::FREE_GIFT_LEAVE, "UI/FreeGiftScreen/Next", At::Centre(0, 0, 400, 104)).AnswersBackKey();
 }

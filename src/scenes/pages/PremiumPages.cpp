@@ -160,11 +160,11 @@ void BuildInformation(const PageKit& kit) {
     const Widget treasure = AddTreasure(AddStage(second));
     AddHeadline(second, "UI/LimitedTimeCharacter/PremiumCharacterInfo_Gift");
     screen.m_Page2Body_Text = AddDescription(second, "");
-    screen.m_FreeGemsButton =
-        second.Button(eButton::PREMIUM_CLAIM_GEMS, "UI/Premium/ClaimGems", MainButtonPlace(), Tone::REWARD)
-            .WithIcon("gem")
-            .AnswersBackKey()
-            .Appearing(0.4f);
+    const ButtonWidget claim =
+        second.Button(eButton::PREMIUM_CLAIM_GEMS, "UI/Premium/ClaimGems", MainButtonPlace(), Tone::REWARD);
+    // The page's one button, and it gives.
+    claim.Control().m_bAnswersEnter = true;
+    screen.m_FreeGemsButton = claim.WithIcon("gem").AnswersBackKey().Appearing(0.4f);
     screen.m_Screen_2 = second;
     screen.m_GemDisplay = AddRewardCounter(page, cUI_3D_Object::eType::TUTORIAL_PREMIUM_CHARACTER_INFO, treasure);
 }

@@ -42,6 +42,8 @@ void BuildPremiumCard(const PageKit& kit) {
     page.Group("Halo", place).Sunburst(At::Centre(0, 0, 420), Lit(GOLD, 0.4f).WithAlpha(0.6f));
 
     const ButtonWidget offer = page.Button(eButton::TITLE_SCREEN_LIMITED_CHARACTER, "", place, Tone::PREMIUM);
+    // The one thing that the card lets the player do.
+    offer.Control().m_bAnswersEnter = true;
     offer.Face().OutlinedIcon("question", At::Centre(0, 0, 84), GOLD).Wiggling();
     offer.Face().Tag("UI/Title/Offer", At::Top(0, 8, 112, 34), GOLD);
     AddCard(page, "UI/Tutorial/Premium", "crown", GOLD, place);

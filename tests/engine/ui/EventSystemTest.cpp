@@ -1,3 +1,4 @@
+#include "engine/input/Keys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -114,6 +115,66 @@ TEST_F(EventSystemTest, AModalCanvasTakesAllInputEvenWithTheEventSystemOff) {
 
     Tap({0, 0});
     EXPECT_TRUE(Input::GetTouch());
+}
+
+TEST_F(EventSystemTest, KeysReachOnlyAMainButtonThatATouchCouldPress) {
+    // As the interface answers once a frame; a touch that the game gets is a dot.
+    const auto hit = [this](Key key) {
+        Button::AnswerEnterKey();
+        PressKey(key);
+        ReleaseKey(key);
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames();
+            Button::AnswerEnterKey();
+            if (Input::GetTouch() && Input::GetTouch()->phase == TouchPhase::BEGAN)
+                m_Clicks += '.';
+        }
+    };
+    const auto answerEnter = [](Button& button) {
+        button.GetObject().SetActive(false);
+        button.m_bAnswersEnter = true;
+        button.GetObject().SetActive(true);
+    };
+    // Clear of the middle of the screen, where space touches.
+    Button& main = AddButton(Root(), At::Centre(0, -300, 100), 'm');
+    answerEnter(main);
+    hit(Key::ENTER);
+    hit(Key::SPACE);
+    main.m_bAnswersSpace = false;
+    hit(Key::SPACE);
+    EXPECT_EQ(m_Clicks, "mm") << "space on a page is its main button's or nothing";
+
+    Panel& shade = Add<Panel>(Root(), At::Fill());
+    shade.m_bBlocksTouches = true;
+    hit(Key::ENTER);
+    hit(Key::SPACE);
+    EXPECT_EQ(m_Clicks, "mm") << "a page in front without a main button hides the one behind";
+    shade.GetObject().Destroy();
+    main.GetObject().SetActive(false);
+    hit(Key::SPACE);
+    EXPECT_EQ(m_Clicks, "mm.") << "with no page in front space is the game's";
+
+    // A button with no area, for the keys alone, on a page that takes touches where it stands.
+    Object& page = RectTransform::Create("Page", Root(), At::Fill()).GetObject();
+    Add<Panel>(page, At::Fill()).m_bBlocksTouches = true;
+    answerEnter(AddButton(RectTransform::Create("Frame", page, At::Fill()).GetObject(), At::Centre(0, 0, 0), 'k'));
+    hit(Key::ENTER);
+    Panel& cover = Add<Panel>(Root(), At::Fill());
+    cover.m_bBlocksTouches = true;
+    hit(Key::ENTER);
+    EXPECT_EQ(m_Clicks, "mm.k") << "a button for the keys alone answers them while its page is in front";
+    cover.GetObject().Destroy();
+    page.Destroy();
+
+    main.GetObject().SetActive(true);
+    Canvas& overlay = AddCanvas();
+    overlay.GetObject().SetActive(false);
+    overlay.m_bModal = true;
+    answerEnter(AddButton(overlay.GetObject(), At::Centre(0, 300, 100), 'o'));
+    overlay.GetObject().SetActive(true);
+    EventSystem::SetOn(false);
+    hit(Key::ENTER);
+    EXPECT_EQ(m_Clicks, "mm.ko") << "a modal canvas takes Enter with the rest";
 }
 
 TEST_F(EventSystemTest, ASliderFollowsTheFingerInWholeSteps) {

@@ -213,6 +213,14 @@ TEST_F(GameFlowTest, TheCountdownHoldsTheRideWhileTheTitleLeaves) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(GameFlowTest, ARunDropsTheRiderWhateverLeftTheTimeStopped) {
+    LaunchSeasoned();
+    // As a ride frozen under a card leaves it when a page takes the player to the title without ending the ride.
+    Time::SetScale(0);
+    StartRide();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 struct WreckCase {
     const char* name;
     bool inTheJump;
