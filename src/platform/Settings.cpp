@@ -17,6 +17,9 @@ using namespace engine;
 namespace platform {
 namespace {
 
+/// Far more than a hand-written file needs, and little enough to hold in memory whatever is put there.
+constexpr std::size_t MAX_FILE_BYTES = std::size_t{1024} * 1024;
+
 std::string ReadText(const Json& value) {
     if (!value.is_string())
         throw std::runtime_error("must be a text");
@@ -115,11 +118,15 @@ Json ParseObject(const std::string& text) {
 
 void Settings::Load() {
     const std::string path = Application::DataPath(FILE_NAME);
-    if (!Files::Exists(path))
+    std::optional<std::string> text;
+    try {
+        text = Files::ReadPlainFile(path, MAX_FILE_BYTES);
+    } catch (const std::runtime_error& refusal) {
+        Log::Error("{} is refused: {}. The game goes on without settings.", path, refusal.what());
         return;
-    const std::optional<std::string> text = Files::Read(path);
+    }
     if (!text)
-        throw std::runtime_error(path + " cannot be read");
+        return;
     const Json values = ParseObject(*text);
     for (const auto& [key, value] : values.items()) {
         try {

@@ -2,9 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using namespace engine;
 using namespace testing;
@@ -49,6 +53,35 @@ TEST_F(SettingsTest, NamesTheLineOfEachKindOfMistakeAndNeverQuotesAKey) {
                     ThrowsMessage<std::runtime_error>(
                         AllOf(HasSubstr("settings.json, " + mistake.second), Not(HasSubstr("c2VjcmV0")))))
             << mistake.first;
+    }
+}
+
+TEST_F(SettingsTest, OnlyAPlainFileOfASaneSizeIsReadAndAnythingElseIsRefusedWithoutWaitingOnIt) {
+    namespace fs = std::filesystem;
+    const std::string path = Application::DataPath(Settings::FILE_NAME);
+    const std::string store = R"({"storeUrl": "https://store.example/pellomar")";
+    Files::Write(Application::DataPath("elsewhere.json"), store + "}");
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[&] { fs::create_symlink("elsewhere.json", path); }, ""},
+        {[&] { mkfifo(path.c_str(), 0600); }, "it is not a plain file"},
+        {[&] { fs::create_symlink("/dev/zero", path); }, "it is not a plain file"},
+        {[&] { fs::create_directory(path); }, "it is not a plain file"},
+        {[&] { Files::Write(path, store + std::string(1 << 20, ' ') + "}"); }, "it is larger than 1048576 bytes"},
+    };
+    for (const auto& [make, refusal] : cases) {
+        fs::remove_all(path);
+        make();
+        Restart();
+        std::vector<std::string> lines;
+        const Referable listener;
+        Log::Written().Add(listener, [&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+        Settings::Load();
+        EXPECT_EQ(Settings::Get().m_StoreUrl, refusal.empty() ? "https://store.example/pellomar" : "") << refusal;
+        if (refusal.empty())
+            EXPECT_THAT(lines, IsEmpty());
+        else
+            EXPECT_THAT(lines, ElementsAre(HasSubstr(path + " is refused: " + refusal +
+                                                     ". The game goes on without settings.")));
     }
 }
 

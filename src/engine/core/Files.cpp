@@ -1,11 +1,13 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine::Files {
@@ -59,6 +61,35 @@ std::optional<std::string> Read(const std::string& path) {
             contents.append(chunk.data(), static_cast<size_t>(count));
         else if (errno != EINTR)
             return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t limit) {
+    // Opened the ordinary way, a pipe would wait for a writer that never comes.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (file < 0 && errno == ENOENT)
+        return std::nullopt;
+    if (file < 0 || fstat(file, &status) != 0)
+        throw std::runtime_error("it cannot be read: " + std::generic_category().message(errno));
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error("it is not a plain file");
+    const std::string tooLarge = "it is larger than " + std::to_string(limit) + " bytes";
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw std::runtime_error(tooLarge);
+    std::string contents;
+    std::array<char, 16384> chunk{};
+    for (;;) {
+        // One byte more than the limit tells a file that grew since it was measured.
+        const ssize_t count = read(file, chunk.data(), std::min(chunk.size(), limit + 1 - contents.size()));
+        if (count == 0)
+            return contents;
+        if (count > 0)
+            contents.append(chunk.data(), static_cast<size_t>(count));
+        else if (errno != EINTR)
+            throw std::runtime_error("it cannot be read: " + std::generic_category().message(errno));
+        if (contents.size() > limit)
+            throw std::runtime_error(tooLarge);
     }
 }
 

@@ -11,6 +11,10 @@ namespace engine::Files {
 bool Exists(const std::string& path);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::string& path);
+/// A plain file, or a link to one, of at most `limit` bytes, for a file that anyone may put in the data folder. It is
+/// opened without waiting, so that a pipe or a device in its place is refused at once rather than read. Nothing when
+/// the path is missing; throws std::runtime_error, saying why, for anything else that is not such a file.
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t limit);
 /// Writes a temporary file, syncs it and renames it, so the path always holds the old contents or the new.
 /// Makes missing folders. Throws std::system_error.
 void Write(const std::string& path, std::string_view contents);
