@@ -1,8 +1,52 @@
 #include "platform/formats/Texts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
+namespace {
+
+constexpr unsigned char CONTINUATION_MASK = 0xc0;
+constexpr unsigned char CONTINUATION = 0x80;
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & CONTINUATION_MASK) == CONTINUATION;
+}
+
+/// The length of the character that starts `text`, or 0 when no well-formed one does.
+std::size_t CharacterLength(std::string_view text) {
+    // By first byte: the length, and the range that the second byte must fall in, which rules out long forms,
+    // surrogates and what lies above U+10FFFF.
+    struct Form {
+        unsigned char first, last;
+        std::size_t length;
+        unsigned char secondFirst, secondLast;
+    };
+    static constexpr std::array<Form, 9> FORMS = {{
+        {0x00, 0x7f, 1, 0, 0xff},
+        {0xc2, 0xdf, 2, 0x80, 0xbf},
+        {0xe0, 0xe0, 3, 0xa0, 0xbf},
+        {0xe1, 0xec, 3, 0x80, 0xbf},
+        {0xed, 0xed, 3, 0x80, 0x9f},
+        {0xee, 0xef, 3, 0x80, 0xbf},
+        {0xf0, 0xf0, 4, 0x90, 0xbf},
+        {0xf1, 0xf3, 4, 0x80, 0xbf},
+        {0xf4, 0xf4, 4, 0x80, 0x8f},
+    }};
+    const auto first = static_cast<unsigned char>(text[0]);
+    const auto* form =
+        std::ranges::find_if(FORMS, [first](const Form& f) { return first >= f.first && first <= f.last; });
+    if (form == FORMS.end() || text.size() < form->length)
+        return 0;
+    if (form->length == 1)
+        return 1;
+    const auto second = static_cast<unsigned char>(text[1]);
+    const bool restFit = std::ranges::all_of(
+        text.substr(2, form->length - 2), [](char byte) { return IsContinuation(static_cast<unsigned char>(byte)); });
+    return second >= form->secondFirst && second <= form->secondLast && restFit ? form->length : 0;
+}
+
+} // namespace
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view WHITE_SPACE = " \t\r\n\v\f";
@@ -40,6 +84,16 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 bool HasControlCharacters(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char character) { return character < ' ' || character == '\x7f'; });
+}
+
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = CharacterLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 } // namespace platform

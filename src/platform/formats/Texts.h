@@ -14,5 +14,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 /// Keeps empty parts, so there is always one more part than separators.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 bool HasControlCharacters(std::string_view text);
+/// Well-formed UTF-8: no stray or missing continuation byte, no long form, no surrogate and nothing above U+10FFFF.
+bool IsUtf8(std::string_view text);
 
 } // namespace platform

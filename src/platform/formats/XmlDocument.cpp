@@ -1,5 +1,7 @@
 #include "platform/formats/XmlDocument.h"
 
+#include "platform/formats/Texts.h"
+
 #include <pugixml.hpp>
 
 #include <sstream>
@@ -24,6 +26,9 @@ XmlDocument::XmlDocument() : m_Document(std::make_unique<pugi::xml_document>()) 
 XmlDocument::~XmlDocument() = default;
 
 void XmlDocument::Load(std::string_view text) {
+    // The reader takes bytes as they come, and a text that is not UTF-8 would reach the screen as question marks.
+    if (!IsUtf8(text))
+        throw std::runtime_error("Malformed XML: it is not UTF-8");
     auto loaded = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result =
         loaded->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);

@@ -1,4 +1,5 @@
 #include "platform/formats/Json.h"
+#include "platform/formats/Texts.h"
 #include "platform/formats/XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,23 @@ TEST(Json, RefusesTooManyValuesAndNestingThatHasThemCopiedOverAndOver) {
     EXPECT_TRUE(ParseJson("[" + Repeat("[],", 600'000) + "0]").is_null());
 }
 
+TEST(Texts, TellsWellFormedUtf8FromEveryKindOfMalformedText) {
+    for (const std::string good :
+         {"", "plain", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xf4\x8f\xbf\xbf", "\xed\x9f\xbf"})
+        EXPECT_TRUE(IsUtf8(good)) << good;
+    // A stray, a long form, a surrogate, past U+10FFFF, cut short, a lone continuation.
+    for (const std::string bad : {"\xff", "\xc0\xaf", "\xe0\x80\xaf", "\xf0\x8f\xbf\xbf", "\xed\xa0\x80",
+                                  "\xf4\x90\x80\x80", "a\xe2\x82", "\xc3", "\x80", "\xc3\xa9\xa9"})
+        EXPECT_FALSE(IsUtf8(bad)) << bad;
+}
+
 TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
     XmlDocument document;
     document.Load("<a>one <b>two</b></a>");
     EXPECT_THROW(document.Load(Repeat("<a>", 200'000) + Repeat("</a>", 200'000)), std::runtime_error);
     EXPECT_THROW(document.Load("<a>" + Repeat("<b/>", 400'000) + "</a>"), std::runtime_error);
     EXPECT_THROW(document.Load("<a><b></a>"), std::runtime_error);
+    EXPECT_THROW(document.Load("<a>caf\xe9</a>"), std::runtime_error);
     EXPECT_EQ(document.Root().SelectSingleNode("a").InnerText(), "one two");
     EXPECT_FALSE(document.Root().SelectSingleNode("a[["));
 }
