@@ -6,6 +6,7 @@
 #include "platform/crypto/AesCipher.h"
 #include "platform/crypto/Base64.h"
 #include "platform/formats/Json.h"
+#include "platform/formats/Texts.h"
 #include "platform/net/Url.h"
 
 #include <nlohmann/json.hpp>
@@ -91,7 +92,7 @@ void Apply(const std::string& key, const Json& value) {
     else if (const auto* row = std::ranges::find(TEXT_SETTINGS, key, &TextSetting::key); row != TEXT_SETTINGS.end())
         settings.*row->field = row->read(value);
     else
-        Log::Warning("{}: there is no setting \"{}\"", Settings::FILE_NAME, key);
+        Log::Warning("{}: there is no setting {}", Settings::FILE_NAME, Quoted(key));
 }
 
 [[noreturn]] void Refuse(std::string_view text, std::size_t offset, const std::string& problem) {

@@ -32,6 +32,13 @@ TEST_F(SettingsTest, ReadsWhatIsSetAndWarnsOfWhatItDoesNotKnow) {
     EXPECT_EQ(Settings::Get().m_GraphUrl, "https://graph.example");
     EXPECT_EQ(Settings::Get().m_RemoteConfigUrl, "");
     EXPECT_TRUE(Logged("no setting \"graphURL\""));
+
+    // A key is quoted, but only so much of it.
+    std::vector<std::string> lines;
+    const Referable listener;
+    Log::Written().Add(listener, [&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Load("{\"" + std::string(500'000, 'k') + "\": 1}");
+    EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("no setting \"kkk"), HasSubstr("(500000 bytes)"), SizeIs(Lt(300)))));
 }
 
 TEST_F(SettingsTest, NamesTheLineOfEachKindOfMistakeAndNeverQuotesAKey) {

@@ -41,7 +41,7 @@ void cRemoteAssetData::OnCreate() {
     }
     m_AssetVariantSuffix = Prefs::GetString(ASSET_VARIANT_SUFFIX_KEY);
     Log::Info("cRemoteAssetData: {} variant suffix is currently {}", m_CRCName,
-              m_AssetVariantSuffix.empty() ? "not set" : m_AssetVariantSuffix);
+              m_AssetVariantSuffix.empty() ? "not set" : Quoted(m_AssetVariantSuffix));
 }
 
 void cRemoteAssetData::OnUpdate() {
@@ -51,6 +51,12 @@ void cRemoteAssetData::OnUpdate() {
     }
     if (m_bRefreshAssets)
         RefreshAssets(false);
+}
+
+void cRemoteAssetData::CheckJson(const platform::Json& object) const {
+    // Else the list would be taken, and stored with its checksum, while none of its assets could be read from it.
+    if (const platform::Json& crcs = JsonMember(object, "crcs"); !crcs.is_null() && !crcs.is_object())
+        throw std::runtime_error(fmt::format("its \"crcs\" is {}, not an object", JsonKind(crcs)));
 }
 
 void cRemoteAssetData::DataHasChanged() {
@@ -73,11 +79,8 @@ void cRemoteAssetData::ProcessAssetsJson() {
         return;
     }
     const platform::Json& crcs = JsonMember(list, "crcs");
-    if (!crcs.is_object()) {
-        Log::Error("Remote data: the set \"{}\" is refused: its \"crcs\" is not an object. The assets held are kept.",
-                   m_CRCName);
-        return;
-    }
+    if (!crcs.is_object())
+        return; // SetData refuses such a list, so this only guards the walk below.
     const std::size_t held = m_AssetManifest.size();
     DictionaryExtensionMethods::RemoveAll(m_AssetManifest, [&crcs](const std::string& name, const sManifestEntry&) {
         return name.starts_with('.') || !crcs.contains(name);
@@ -101,11 +104,15 @@ Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
     while (!request.IsDone())
         co_await NextFrame{};
     const HttpResponse& response = request.GetResponse();
+    std::string problem;
     if (!request.Succeeded())
         AssetDownloadFailed(asset.assetName, fmt::format("the download failed ({})", response.m_Error));
     else if (const std::string checksum = ComputeChecksumText(response.m_Body); checksum != asset.crc)
-        AssetDownloadFailed(asset.assetName,
-                            fmt::format("its checksum is {}, and the list gives {}", checksum, asset.crc));
+        AssetDownloadFailed(
+            asset.assetName,
+            fmt::format("CRC Mismatch: the file's checksum is {}, and the list gives {}", checksum, asset.crc));
+    else if (ParseJsonObject(response.m_Body, problem).is_null())
+        AssetDownloadFailed(asset.assetName, problem); // A checksum vouches for the bytes, not for what they hold.
     else if (!HasRoomFor(asset.assetName, response.m_Body))
         AssetDownloadFailed(asset.assetName, "the downloaded assets would take more than the room kept for them");
     else
@@ -116,9 +123,8 @@ Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
 }
 
 void cRemoteAssetData::AssetDownloadFailed(const std::string& name, const std::string& error) const {
-    Log::Error(
-        "Remote data: the asset \"{}\" of the set \"{}\" is refused: {}. It is asked for again at the next poll.", name,
-        m_CRCName, error);
+    Log::Error("Remote data: the asset {} of the set \"{}\" is refused: {}. It is asked for again at the next poll.",
+               Quoted(name), m_CRCName, error);
 }
 
 void cRemoteAssetData::AcceptAsset(const sRemoteAsset& asset, const std::string& text) {
@@ -130,7 +136,7 @@ void cRemoteAssetData::AcceptAsset(const sRemoteAsset& asset, const std::string&
         m_bRefreshAssets = m_bRefreshAssets || last;
     } catch (const std::exception& error) {
         // A listener's trouble must not stall the queue.
-        Log::Info("cRemoteAssetData: {} was not taken up: {}", asset.assetName, error.what());
+        Log::Info("cRemoteAssetData: {} was not taken up: {}", Quoted(asset.assetName), error.what());
     }
 }
 
@@ -163,7 +169,7 @@ bool cRemoteAssetData::RefreshAssetObject(const std::string& name, Component* ob
     if (!asset || entry == m_AssetManifest.end())
         return false;
     if (hasVariant)
-        Log::Info("cRemoteAssetData: Using {} variant file {}", m_CRCName, variantName);
+        Log::Info("cRemoteAssetData: Using {} variant file {}", m_CRCName, Quoted(variantName));
     asset->OverwriteFromJson(entry->second.assetData);
     return true;
 }
@@ -172,7 +178,7 @@ void cRemoteAssetData::SetVariantSuffix(const std::string& suffix) {
     const std::string stored = suffix.empty() ? "" : "_" + suffix;
     if (stored == m_AssetVariantSuffix)
         return;
-    Log::Info("cRemoteAssetData: Switching to {} variant suffix {}", m_CRCName, suffix);
+    Log::Info("cRemoteAssetData: Switching to {} variant suffix {}", m_CRCName, Quoted(suffix));
     m_AssetVariantSuffix = stored;
     Prefs::SetString(ASSET_VARIANT_SUFFIX_KEY, stored);
     RefreshAssets(true);

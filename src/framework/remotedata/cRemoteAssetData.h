@@ -56,6 +56,9 @@ public:
     /// Logs why. The asset is queued again at the next poll.
     void AssetDownloadFailed(const std::string& name, const std::string& error) const;
 
+protected:
+    void CheckJson(const platform::Json& object) const override;
+
 private:
     struct sRemoteAsset {
         std::string assetName;

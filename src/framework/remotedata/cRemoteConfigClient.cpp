@@ -76,7 +76,7 @@ void cRemoteConfigClient::FetchComplete(RemoteConfig::eOutcome fetchTask) {
     } else if (info.m_FailureReason == RemoteConfig::eFailureReason::THROTTLED) {
         Report("fetching is throttled until " + Clock::ToLocal(info.m_ThrottledUntil).ToString());
     } else {
-        Report("the fetch failed for an unspecified reason");
+        Report("the fetch failed: " + info.m_Error);
     }
 }
 

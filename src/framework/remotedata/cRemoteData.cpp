@@ -66,6 +66,11 @@ bool cRemoteData::RequestDownload(const std::string& expectedCRC) {
         DataHasNotChanged();
         return false;
     }
+    if (expectedCRC == m_RefusedCRCValue) {
+        // The same file again, and it was said once why it cannot be used.
+        RemoteDataFailed();
+        return false;
+    }
     m_ExpectedCRCValue = expectedCRC;
     StartRoutine(Download());
     return true;
@@ -81,7 +86,8 @@ Routine cRemoteData::Download() {
     if (!request.Succeeded()) {
         Refuse(path, fmt::format("the download failed ({})", response.m_Error));
     } else if (const std::string checksum = ComputeChecksumText(response.m_Body); checksum != m_ExpectedCRCValue) {
-        Refuse(path, fmt::format("its checksum is {}, and the checksum list gives {}", checksum, m_ExpectedCRCValue));
+        Refuse(path, fmt::format("CRC Mismatch: the file's checksum is {}, and the checksum list gives {}", checksum,
+                                 m_ExpectedCRCValue));
     } else {
         Apply(path, response.m_Body);
     }
@@ -96,7 +102,9 @@ void cRemoteData::Apply(const std::string& path, const std::string& text) {
     try {
         SetData(text);
     } catch (const std::runtime_error& error) {
-        // What was held is untouched, so the consumers hear of it again, as after any failed download.
+        // What was held is untouched, so the consumers hear of it again, as after any failed download. The file
+        // matched its checksum, so asking for it again would only bring the same bytes.
+        m_RefusedCRCValue = m_ExpectedCRCValue;
         Refuse(path, error.what());
         return;
     }
@@ -146,8 +154,11 @@ void cRemoteData::SetData(const std::string& text) {
     if (m_FileType == eFileType::JSON) {
         // Every reader of a JSON set looks for an object, so anything else, such as a text cut short, would only
         // put the good copy out of use.
-        if (!ParseJson(text).is_object())
-            throw std::runtime_error("it is not one JSON object");
+        std::string problem;
+        const platform::Json object = ParseJsonObject(text, problem);
+        if (object.is_null())
+            throw std::runtime_error(problem);
+        CheckJson(object);
         m_DownloadedJson = text;
     } else
         (m_DownloadedXml ? *m_DownloadedXml : m_DownloadedXml.emplace()).Load(text);

@@ -52,8 +52,8 @@ public:
 
     // The saved copy
 
-    /// Throws when an XML set is given text that is not well formed, or a JSON set one that is not a JSON object, and
-    /// then keeps what it held.
+    /// Throws, saying why, when an XML set is given text that is not well formed UTF-8, or a JSON set one that is not
+    /// a JSON object of the set's shape, and then keeps what it held.
     void SetData(const std::string& text);
     /// A copy that is missing or unreadable clears the stored checksum, so that the set is fetched again.
     void LoadSavedFile();
@@ -90,6 +90,10 @@ public:
     /// Writes the listing to TweakableValues.txt in $WORKSPACE, or else two folders above the assets, and empties it.
     static void GetTweakableData();
 
+protected:
+    /// Throws, saying why, when a JSON set's object lacks the shape that its readers need.
+    virtual void CheckJson(const platform::Json& /*object*/) const {}
+
 private:
     engine::Routine Download();
     /// Logs why a download from `path` is not taken, and announces the set with what it held before.
@@ -105,6 +109,8 @@ private:
 
     std::string m_CRCFileExtension = ".xml";
     std::string m_ExpectedCRCValue;
+    /// The checksum of a file that arrived whole in this launch and could not be used.
+    std::string m_RefusedCRCValue;
 };
 
 } // namespace Vantor::RemoteData

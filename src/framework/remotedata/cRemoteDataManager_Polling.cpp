@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "platform/formats/Texts.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/Url.h"
 
@@ -78,11 +79,12 @@ Routine cRemoteDataManager::Poll() {
     while (!request.IsDone())
         co_await NextFrame{};
     const HttpResponse& response = request.GetResponse();
-    const platform::Json list = ParseJson(response.m_Body);
-    if (!request.Succeeded() || !list.is_object()) {
+    std::string problem;
+    const platform::Json list = request.Succeeded() ? ParseJsonObject(response.m_Body, problem) : nullptr;
+    if (list.is_null()) {
         // The built-in roots name no host at all, and a game that asks nobody has nothing to say about it.
         if (const std::optional<Url> url = Url::Parse(path); !url || !url->IsUnresolvable())
-            RefuseChecksumList(path, request.Succeeded() ? "it is not a JSON object"
+            RefuseChecksumList(path, request.Succeeded() ? problem
                                                          : fmt::format("the download failed ({})", response.m_Error));
         FailAttempt(!request.Succeeded());
         co_return;
@@ -115,7 +117,7 @@ Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, bool& complet
         if (!JsonMember(crcs, name).is_number_integer()) {
             RefuseChecksumList(GetCRCPath(), fmt::format("the checksum of {} is not a whole number, so that set and "
                                                          "those after it wait for the next poll",
-                                                         WriteJson(name)));
+                                                         Quoted(name)));
             co_return;
         }
         const Ref<cRemoteData> set = GetRemoteDataSetWithName(name);

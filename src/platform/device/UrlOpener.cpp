@@ -5,6 +5,7 @@
 #include "platform/device/DesktopPrograms.h"
 #include "platform/device/DeviceBridge.h"
 #include "platform/device/DeviceOverlays.h"
+#include "platform/formats/Texts.h"
 #include "platform/net/Url.h"
 
 using namespace engine;
@@ -43,7 +44,7 @@ void Open(const std::string& address) {
             Log::Warning("Refused to open an address that is not http or https");
         return;
     }
-    Log::Info("Opening {}", *destination);
+    Log::Info("Opening {}", Quoted(*destination));
     if (!DesktopPrograms::Start({"xdg-open", *destination}))
         DeviceOverlays::Get().ShowNotice("System/SYS_NO_BROWSER");
 }

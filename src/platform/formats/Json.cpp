@@ -1,6 +1,9 @@
 #include "platform/formats/Json.h"
 
 #include "platform/formats/Numbers.h"
+#include "platform/formats/Texts.h"
+
+#include <fmt/format.h>
 
 #include <bit>
 #include <nlohmann/json.hpp>
@@ -25,8 +28,9 @@ int CostOfKey(OpenValue& object, int values) {
     return static_cast<int>(before) + (std::has_single_bit(before) ? (values - object.valuesBefore) * VALUE_COST : 0);
 }
 
-/// Measures the text before any of it is built, so that a hostile document costs one pass and no memory.
-bool IsWithinLimits(std::string_view text) {
+/// Measures the text before any of it is built, so that a hostile document costs one pass and no memory. Empty when
+/// it is within the limits, or so malformed that the reader will refuse it anyway.
+std::string_view LimitProblem(std::string_view text) {
     std::vector<OpenValue> open(1);
     int values = 0;
     int keysCost = 0;
@@ -47,19 +51,53 @@ bool IsWithinLimits(std::string_view text) {
             keysCost += CostOfKey(open.back(), values);
 
         const int depth = static_cast<int>(open.size()) - 1;
-        if (depth < 0 || depth > MAX_JSON_DEPTH || values * VALUE_COST + keysCost > MAX_COST)
-            return false;
+        if (depth < 0)
+            return "";
+        if (depth > MAX_JSON_DEPTH)
+            return "it nests deeper than 64 levels";
+        if (values * VALUE_COST + keysCost > MAX_COST)
+            return "it holds too many values to read in one frame";
     }
-    return true;
+    return "";
+}
+
+/// The reader's own words, less the text that it quotes, which may be of any length.
+std::string ReaderProblem(std::string_view text, const Json::parse_error& error) {
+    if (error.byte > text.size())
+        return fmt::format("it is cut short after {} bytes", text.size());
+    std::string_view words = error.what();
+    words.remove_prefix(std::min(words.size(), words.find("parse error ") + std::string_view("parse error ").size()));
+    return fmt::format("it is not JSON {}", words.substr(0, words.find("; last read")));
 }
 
 } // namespace
 
 Json ParseJson(std::string_view text) {
-    if (!IsWithinLimits(text))
+    if (!LimitProblem(text).empty())
         return nullptr;
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded())
+        return nullptr;
+    return value;
+}
+
+Json ParseJsonObject(std::string_view text, std::string& problem) {
+    problem = Trim(text).empty() ? "it is empty" : LimitProblem(text);
+    if (problem.empty() && !IsUtf8(text))
+        problem = "it is not UTF-8";
+    Json value;
+    if (problem.empty()) {
+        try {
+            value = Json::parse(text);
+        } catch (const Json::parse_error& error) {
+            problem = ReaderProblem(text, error);
+        } catch (const Json::out_of_range&) {
+            problem = "a number in it is too large";
+        }
+    }
+    if (problem.empty() && !value.is_object())
+        problem = fmt::format("it is {} {}, not an object", value.is_array() ? "an" : "a", value.type_name());
+    if (!problem.empty())
         return nullptr;
     return value;
 }
@@ -80,6 +118,26 @@ std::optional<std::int32_t> JsonInt(const Json& value) {
 
 std::string JsonText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : WriteJson(value);
+}
+
+std::string_view JsonKind(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "a list";
+    case Json::value_t::string:
+        return "a text";
+    case Json::value_t::boolean:
+        return "a flag";
+    case Json::value_t::number_float:
+        return "a number with a point";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return JsonInt(value) ? "a whole number" : "a whole number beyond 32 bits";
+    default:
+        return "null";
+    }
 }
 
 } // namespace platform

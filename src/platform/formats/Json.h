@@ -18,6 +18,9 @@ constexpr int MAX_JSON_DEPTH = 64;
 
 /// Never throws: a text that is malformed, too deep, or too much to read in a frame gives null.
 Json ParseJson(std::string_view text);
+/// One JSON object, or null with the reason in `problem`: cut short, too deep, too large, not UTF-8, not JSON (where
+/// and why, as the reader says) or not an object. The reason quotes none of the text.
+Json ParseJsonObject(std::string_view text, std::string& problem);
 /// Compact JSON text. Bytes that are not UTF-8 are replaced rather than refused.
 std::string WriteJson(const Json& value);
 
@@ -27,5 +30,7 @@ const Json& JsonMember(const Json& object, std::string_view key);
 std::optional<std::int32_t> JsonInt(const Json& value);
 /// A text as it is; any other value as its JSON.
 std::string JsonText(const Json& value);
+/// What kind of value it is, in a few words for a log line, such as "a text" or "a list".
+std::string_view JsonKind(const Json& value);
 
 } // namespace platform

@@ -1,10 +1,17 @@
 #include "platform/formats/Texts.h"
 
+#include "platform/formats/Json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 
 namespace platform {
 namespace {
+
+constexpr std::size_t MAX_QUOTED_BYTES = 100;
 
 constexpr unsigned char CONTINUATION_MASK = 0xc0;
 constexpr unsigned char CONTINUATION = 0x80;
@@ -94,6 +101,15 @@ bool IsUtf8(std::string_view text) {
         text.remove_prefix(length);
     }
     return true;
+}
+
+std::string Quoted(std::string_view text) {
+    if (text.size() <= MAX_QUOTED_BYTES)
+        return WriteJson(std::string(text));
+    std::size_t cut = MAX_QUOTED_BYTES;
+    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut])))
+        --cut;
+    return fmt::format("{}... ({} bytes)", WriteJson(std::string(text.substr(0, cut))), text.size());
 }
 
 } // namespace platform

@@ -16,5 +16,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 bool HasControlCharacters(std::string_view text);
 /// Well-formed UTF-8: no stray or missing continuation byte, no long form, no surrogate and nothing above U+10FFFF.
 bool IsUtf8(std::string_view text);
+/// Outside text as it may stand in a log line: in double quotes and escaped as JSON, so that it stays on its line, and
+/// cut after its first hundred bytes or so, with its whole length said, so that a host or a hand-made file cannot
+/// fill the log.
+std::string Quoted(std::string_view text);
 
 } // namespace platform

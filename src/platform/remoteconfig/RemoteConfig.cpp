@@ -57,7 +57,8 @@ void RemoteConfig::Fetch(double cacheSeconds, Owner owner, Continuation then) {
         AnswerLater(m_FetchOwner, std::move(m_AfterFetch), eOutcome::CANCELLED);
     }
     const std::string& address = Settings::Get().m_RemoteConfigUrl;
-    if (address.empty() ? AcceptValues("{}") : ReadCache(cacheSeconds)) {
+    std::string ignored;
+    if (address.empty() ? AcceptValues("{}", ignored) : ReadCache(cacheSeconds)) {
         AnswerLater(owner, std::move(then), eOutcome::COMPLETED);
     } else if (Clock::Now() < m_Info.m_ThrottledUntil) {
         AnswerLater(owner, std::move(then), eOutcome::FAILED);
@@ -114,21 +115,23 @@ bool RemoteConfig::ReadCache(double cacheSeconds) {
     if (JsonMember(cache, "address") != Settings::Get().m_RemoteConfigUrl || !time.is_number())
         return false;
     const double age = Clock::Now() - time.get<double>();
-    return age >= 0 && age < cacheSeconds && AcceptValues(JsonText(JsonMember(cache, "body")));
+    std::string ignored; // A cache that cannot be used is only fetched again.
+    return age >= 0 && age < cacheSeconds && AcceptValues(JsonText(JsonMember(cache, "body")), ignored);
 }
 
 void RemoteConfig::Receive(const HttpResponse& response) {
+    std::string problem = response.m_Error;
     if (response.m_Status == TOO_MANY_REQUESTS)
         m_Info = {eFetchStatus::FAILURE, eFailureReason::THROTTLED, Clock::Now() + THROTTLE_SECONDS};
-    else if (response.m_Error.empty() && AcceptValues(response.m_Body))
+    else if (problem.empty() && AcceptValues(response.m_Body, problem))
         WriteCache(response.m_Body);
     else
-        m_Info = {eFetchStatus::FAILURE, eFailureReason::ERROR};
+        m_Info = {.m_Status = eFetchStatus::FAILURE, .m_FailureReason = eFailureReason::ERROR, .m_Error = problem};
 }
 
-bool RemoteConfig::AcceptValues(const std::string& text) {
-    const Json object = ParseJson(text);
-    if (!object.is_object())
+bool RemoteConfig::AcceptValues(const std::string& text, std::string& problem) {
+    const Json object = ParseJsonObject(text, problem);
+    if (object.is_null())
         return false;
     Values& values = m_Fetched.emplace();
     for (const auto& [key, value] : object.items())

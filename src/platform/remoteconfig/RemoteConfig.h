@@ -26,6 +26,8 @@ public:
         eFailureReason m_FailureReason = eFailureReason::NONE;
         /// Unix seconds before which the host does not want to be asked again.
         double m_ThrottledUntil = 0;
+        /// Why a fetch failed with an error, as the transfer or the reader of the answer says.
+        std::string m_Error;
     };
 
     using Continuation = std::function<void(eOutcome)>;
@@ -61,7 +63,8 @@ private:
     void AnswerLater(Owner owner, Continuation then, eOutcome outcome);
     bool ReadCache(double cacheSeconds);
     void Receive(const HttpResponse& response);
-    bool AcceptValues(const std::string& text);
+    /// False, saying why in `problem`, for text that is not a JSON object.
+    bool AcceptValues(const std::string& text, std::string& problem);
 
     FetchInfo m_Info;
     std::optional<HttpRequest> m_Request;

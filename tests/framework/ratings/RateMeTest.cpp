@@ -60,7 +60,7 @@ TEST_F(RateMeTest, IsAskedAfterTwoLaunchesAndFiveRunsAndAgainOnlyAfterADay) {
     Play("skip 400");
     PlayPleasingRun("has");
     Play("press RATE_ME_SCREEN_OK\nuntil buttons TITLE_SCREEN_PLAY 2\nskip 900000");
-    EXPECT_TRUE(Logged(std::string("Opening ") + STORE_PAGE));
+    EXPECT_TRUE(Logged(std::string("Opening \"") + STORE_PAGE + "\""));
     Relaunch();
     EXPECT_FALSE(WouldAskAPleasedVeteran());
 }

@@ -148,14 +148,16 @@ TEST_F(RemoteDataTest, ABadHostLeavesTheDataTheSavedCopyAndTheChecksumAsTheyWere
     const std::vector<Trouble> troubles = {
         {"an error", [&] { m_Host.Serve(path, Tuning(2), 500); }, set + "the download failed (HTTP status 500)"},
         {"cut short", [&] { m_Host.ServeCutShort(path, Tuning(2)); }, set + "the download failed"},
-        {"garbage", [&] { m_Host.Serve(path, Tuning(3)); }, set + "its checksum is "},
+        {"garbage", [&] { m_Host.Serve(path, Tuning(3)); },
+         set + "CRC Mismatch: the file's checksum is " + cRemoteData::ComputeChecksumText(Tuning(3)) +
+             ", and the checksum list gives " + cRemoteData::ComputeChecksumText(Tuning(2))},
         {"not XML", [&] { m_Host.Publish("tweakables.xml", "<tweakables><gems>2</gems>"); }, set + "Malformed XML"},
         {"not UTF-8",
          [&] { m_Host.Publish("tweakables.xml", "<tweakables><gems>2</gems><n>caf\xe9</n></tweakables>"); },
          set + "Malformed XML: it is not UTF-8"},
         {"too much", [&] { m_Host.Publish("tweakables.xml", Tuning(2) + std::string(3'000'000, ' ')); },
          set + "the download failed"},
-        {"a garbage list", [&] { m_Host.Serve(Path("crc.json"), "[1, 2"); }, list + "it is not a JSON object"},
+        {"a garbage list", [&] { m_Host.Serve(Path("crc.json"), "[1, 2"); }, list + "it is cut short after 5 bytes"},
         {"a wordy checksum", [&] { m_Host.Serve(Path("crc.json"), R"({"crcs": {"tweakables": "new"}})"); },
          list + "the checksum of \"tweakables\" is not a whole number"},
         {"a wordy stranger",
@@ -189,17 +191,48 @@ TEST_F(RemoteDataTest, AJsonSetThatDoesNotParseKeepsItsCopyItsChecksumAndItsAsse
         return std::pair(Files::Read(list.GetFileName()), list.GetSavedCRCValue());
     };
     const auto before = stored();
-    const std::string refusal = "the set \"remote_data\" from https://" + m_Host.Host() + Path("remote_data.json") +
-                                " is refused: it is not one JSON object";
-    for (const std::string broken : {R"({"crcs": {"Sledge.json": )", "[]", R"("crcs")", "{} {}", ""}) {
+    const std::string refusal =
+        "the set \"remote_data\" from https://" + m_Host.Host() + Path("remote_data.json") + " is refused: ";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"crcs": {"Sledge.json": )", "it is cut short after 25 bytes"},
+        {"[]", "it is an array, not an object"},
+        {R"("crcs")", "it is a string, not an object"},
+        {"{} {}", "it is not JSON at line 1, column 4: syntax error while parsing value - unexpected '{'; expected end "
+                  "of input"},
+        {"", "it is empty"},
+        {R"({"crcs": ["Sledge.json"]})", "its \"crcs\" is a list, not an object"},
+        {R"({"crcs": 5})", "its \"crcs\" is a whole number, not an object"},
+    };
+    for (const auto& [broken, reason] : cases) {
         m_Host.Publish("remote_data.json", broken);
         LaunchWith();
         EXPECT_EQ(stored(), before) << broken;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal))) << broken;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal + reason + ". The copy held is kept."))) << broken;
+        // The same file is not fetched again in this launch, nor its refusal repeated.
+        m_Host.TakeRequests();
+        PollAgain();
+        EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json"))) << broken;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << broken;
         auto& sledge = Object::Create("Sledge").Add<Sledge>();
         EXPECT_TRUE(Assets().RegisterAsset(&sledge)) << broken;
         EXPECT_EQ(sledge.speed, 2) << broken;
     }
+}
+
+TEST_F(RemoteDataTest, AnAssetThatMatchesItsChecksumButDoesNotParseReplacesNothing) {
+    PublishAssets({{"Sledge.json", R"({"speed": 2})"}});
+    LaunchWith();
+    const std::string good = Assets().GetAssetCRCValue("Sledge.json");
+    PublishAssets({{"Sledge.json", R"({"speed": 3)"}});
+    TakeErrors();
+    PollAgain();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the asset \"Sledge.json\" of the set \"remote_data\" is refused: "
+                                                    "it is cut short after 11 bytes")));
+    LaunchWith();
+    EXPECT_EQ(Assets().GetAssetCRCValue("Sledge.json"), good);
+    auto& sledge = Object::Create("Sledge").Add<Sledge>();
+    EXPECT_TRUE(Assets().RegisterAsset(&sledge));
+    EXPECT_EQ(sledge.speed, 2);
 }
 
 TEST_F(RemoteDataTest, EachRefusalIsLoggedOnceAndAGameThatAsksNobodyLogsNone) {
@@ -436,8 +469,8 @@ TEST_F(RemoteDataTest, AVariantIsPreferredAsSoonAsItArrives) {
 
 TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAgain) {
     PublishAssets(
-        {{"../x", "1"}, {"a/../../x", "1"}, {"a\\b", "1"}, {"a\nb", "1"}, {".hidden", "1"}, {"%2e%2e/a?b", "1"}});
-    m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "2");
+        {{"../x", "{}"}, {"a/../../x", "{}"}, {"a\\b", "{}"}, {"a\nb", "{}"}, {".hidden", "{}"}, {"%2e%2e/a?b", "{}"}});
+    m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "{ }");
     LaunchWith();
     EXPECT_THAT(m_Host.TakeRequests(),
                 ElementsAre(Path("crc.json"), Path("remote_data.json"), Path("remote_data/files/%2e%2e/a?b")));
@@ -445,16 +478,16 @@ TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAga
     const auto unsafe = HasSubstr("the set \"remote_data\" lists an asset whose name would lead out of its folder");
     EXPECT_THAT(TakeErrors(), ElementsAre(unsafe, unsafe, unsafe, unsafe,
                                           HasSubstr("the asset \"%2e%2e/a?b\" of the set \"remote_data\" is refused: "
-                                                    "its checksum is")));
-    m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "1");
+                                                    "CRC Mismatch: the file's checksum is")));
+    m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "{}");
     PollAgain();
-    EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), cRemoteData::ComputeChecksumText("1"));
+    EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), cRemoteData::ComputeChecksumText("{}"));
 }
 
 TEST_F(RemoteDataTest, AssetsCannotFillTheDiskButOneCanBeReplaced) {
     for (const char filler : {'x', 'y'}) {
-        const std::string large(1'500'000, filler);
-        PublishAssets({{"a", large}, {"b", large}, {"c", "1"}});
+        const std::string large = R"({"pad": ")" + std::string(1'500'000, filler) + R"("})";
+        PublishAssets({{"a", large}, {"b", large}, {"c", "{}"}});
         LaunchWith();
         EXPECT_EQ(Assets().GetAssetCRCValue("a"), cRemoteData::ComputeChecksumText(large));
         EXPECT_EQ(Assets().GetAssetCRCValue("b"), "");
@@ -463,10 +496,12 @@ TEST_F(RemoteDataTest, AssetsCannotFillTheDiskButOneCanBeReplaced) {
 }
 
 TEST_F(RemoteDataTest, TheRemoteConfigurationIsCachedForAnHourAndSurvivesGarbage) {
-    const auto launch = [this] {
+    const auto launch = [this](const std::string& caFile = "") {
         Restart();
         m_Host.PointGameHere();
         Settings::Get().m_RemoteConfigUrl = m_Host.Address("/values");
+        if (!caFile.empty())
+            Settings::Get().m_CaFile = caFile;
         Launch([] { Object::Create(cRemoteConfigClient::OBJECT_NAME).Add<cRemoteConfigClient>(); });
         Settle();
         const auto client = Object::Find<cRemoteConfigClient>();
@@ -487,6 +522,12 @@ TEST_F(RemoteDataTest, TheRemoteConfigurationIsCachedForAnHourAndSurvivesGarbage
     m_Host.Serve("/values", "[");
     Clock::Skip(3600);
     EXPECT_EQ(launch(), -1);
+    m_Host.Serve("/values", R"({"lives": 4})");
+    EXPECT_EQ(launch(Application::DataPath("missing.pem")), -1);
+    // Each failure says why, as the reader of the answer or the transfer has it.
+    EXPECT_TRUE(Logged("Vantor RemoteConfig: the fetch failed: it is cut short after 1 bytes"));
+    EXPECT_TRUE(Logged("Vantor RemoteConfig: the fetch failed: Problem with the SSL CA cert"));
+    EXPECT_FALSE(Logged("unspecified"));
 }
 
 } // namespace

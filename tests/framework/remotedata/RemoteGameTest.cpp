@@ -70,7 +70,7 @@ TEST_F(RemoteGameTest, AnAdvertSetCutShortLeavesTheVideosPayingWhatTheLastGoodOn
         EXPECT_EQ(pays(), 9) << launch;
     }
     EXPECT_TRUE(Logged("the set \"adverts\" from https://" + m_Host.Host() + ContentHost::PathOf("adverts.json") +
-                       " is refused: it is not one JSON object"));
+                       " is refused: it is cut short after 26 bytes"));
 }
 
 TEST_F(RemoteGameTest, NewTunableValuesChangeARidesScore) {

@@ -2,10 +2,12 @@
 #include "platform/formats/Texts.h"
 #include "platform/formats/XmlDocument.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 using namespace platform;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -36,6 +38,31 @@ TEST(Json, RefusesTooManyValuesAndNestingThatHasThemCopiedOverAndOver) {
     EXPECT_TRUE(ParseJson("[" + Repeat("[],", 600'000) + "0]").is_null());
 }
 
+TEST(Json, SaysWhyATextIsNotOneObjectAndQuotesNoneOfIt) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {" \n", "it is empty"},
+        {R"({"secret": )", "it is cut short after 11 bytes"},
+        {R"({"secret": "abc)", "it is cut short after 15 bytes"},
+        {Repeat("[", 65) + Repeat("]", 65), "it nests deeper than 64 levels"},
+        {"{" + Repeat("\"secret\": 1,", 100'000) + "\"b\": 2}", "it holds too many values to read in one frame"},
+        {"{\"secret\": \"\xc3\x28\"}", "it is not UTF-8"},
+        {R"({"secret": nul})",
+         "it is not JSON at line 1, column 15: syntax error while parsing value - invalid literal"},
+        {"{}\n{}", "it is not JSON at line 2, column 1"},
+        {R"({"secret": 1e999})", "a number in it is too large"},
+        {R"(["secret"])", "it is an array, not an object"},
+        {R"("secret")", "it is a string, not an object"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string problem;
+        EXPECT_TRUE(ParseJsonObject(text, problem).is_null()) << text.substr(0, 40);
+        EXPECT_THAT(problem, AllOf(HasSubstr(reason), Not(HasSubstr("secret")))) << text.substr(0, 40);
+    }
+    std::string problem = "stale";
+    EXPECT_EQ(ParseJsonObject(R"({"a": [1]})", problem), Json::parse(R"({"a": [1]})"));
+    EXPECT_EQ(problem, "");
+}
+
 TEST(Texts, TellsWellFormedUtf8FromEveryKindOfMalformedText) {
     for (const std::string good :
          {"", "plain", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xf4\x8f\xbf\xbf", "\xed\x9f\xbf"})
@@ -44,6 +71,16 @@ TEST(Texts, TellsWellFormedUtf8FromEveryKindOfMalformedText) {
     for (const std::string bad : {"\xff", "\xc0\xaf", "\xe0\x80\xaf", "\xf0\x8f\xbf\xbf", "\xed\xa0\x80",
                                   "\xf4\x90\x80\x80", "a\xe2\x82", "\xc3", "\x80", "\xc3\xa9\xa9"})
         EXPECT_FALSE(IsUtf8(bad)) << bad;
+}
+
+TEST(Texts, QuotesOutsideTextOnOneShortLine) {
+    EXPECT_EQ(Quoted("graph\"URL\"\n"), R"("graph\"URL\"\n")");
+    const std::string flood = Repeat("\xc3\xa9", 2'500'000);
+    const std::string quoted = Quoted(flood);
+    EXPECT_LT(quoted.size(), 200U);
+    EXPECT_TRUE(quoted.starts_with("\"\xc3\xa9\xc3\xa9")) << quoted;
+    EXPECT_TRUE(quoted.ends_with("... (5000000 bytes)")) << quoted;
+    EXPECT_TRUE(IsUtf8(quoted)) << quoted;
 }
 
 TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
