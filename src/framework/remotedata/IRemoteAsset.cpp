@@ -45,12 +45,57 @@ bool Read(const Json& value, std::vector<Element>& target) {
     return true;
 }
 
+std::string_view Wanted(const bool&) {
+    return "a flag";
+}
+std::string_view Wanted(const int&) {
+    return "a whole number";
+}
+std::string_view Wanted(const float&) {
+    return "a number";
+}
+std::string_view Wanted(const std::string&) {
+    return "a text";
+}
+std::string Wanted(const std::vector<int>&) {
+    return "a list of whole numbers";
+}
+std::string Wanted(const std::vector<float>&) {
+    return "a list of numbers";
+}
+std::string Wanted(const std::vector<std::string>&) {
+    return "a list of texts";
+}
+
+template <class Value>
+std::string Given(const Json& value, const Value&) {
+    return std::string(JsonKind(value));
+}
+
+/// A list is named by the first element that cannot be read.
+template <class Element>
+std::string Given(const Json& value, const std::vector<Element>&) {
+    for (const Json& element : value.is_array() ? value : Json::array()) {
+        if (Element ignored{}; !Read(element, ignored))
+            return "a list holding " + std::string(JsonKind(element));
+    }
+    return std::string(JsonKind(value));
+}
+
 } // namespace
 
-void IRemoteAsset::OverwriteFromJson(std::string_view json) {
+void IRemoteAsset::OverwriteFromJson(std::string_view json, const std::string& source) {
     const Json values = ParseJson(json);
-    for (const sField& field : GetSerialisedFields())
-        std::visit([&](auto* target) { Read(JsonMember(values, field.m_Name), *target); }, field.m_Target);
+    const JsonReader reader(values, source);
+    for (const sField& field : GetSerialisedFields()) {
+        std::visit(
+            [&](auto* target) {
+                const Json& value = reader.Member(field.m_Name);
+                if (!Read(value, *target) && !value.is_null())
+                    reader.Ignore(field.m_Name, Given(value, *target), Wanted(*target));
+            },
+            field.m_Target);
+    }
 }
 
 } // namespace Vantor::RemoteData

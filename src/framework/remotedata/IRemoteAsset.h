@@ -20,8 +20,9 @@ public:
 
     virtual std::vector<sField> GetSerialisedFields() = 0;
 
-    /// Sets each declared field that `json` gives a value of the right type, and leaves the rest alone.
-    void OverwriteFromJson(std::string_view json);
+    /// Sets each declared field that `json` gives a value of the right type, and leaves the rest alone. A value of the
+    /// wrong type is logged, naming `source`, such as `the asset "Sledge.json"`.
+    void OverwriteFromJson(std::string_view json, const std::string& source);
 
 protected:
     ~IRemoteAsset() = default;

@@ -170,7 +170,7 @@ bool cRemoteAssetData::RefreshAssetObject(const std::string& name, Component* ob
         return false;
     if (hasVariant)
         Log::Info("cRemoteAssetData: Using {} variant file {}", m_CRCName, Quoted(variantName));
-    asset->OverwriteFromJson(entry->second.assetData);
+    asset->OverwriteFromJson(entry->second.assetData, "the asset " + Quoted(entry->first));
     return true;
 }
 

@@ -103,9 +103,13 @@ private:
     bool KeepsSavedCopy() const { return m_SaveDownloadedFile && !m_SaveAsFileName.empty(); }
 
     platform::XmlNode GetBaseNode(platform::XmlNode passedNode) const;
-    template <class Value, class Parser>
+    /// What does not parse reads as 0 or false, and is logged as the set's.
+    template <class Value>
+    Value ReadValue(const std::string& name, const std::string& text, std::optional<Value> (*parse)(const std::string&),
+                    const char* wanted) const;
+    template <class Value>
     Value ReadElement(const std::string& nodeName, platform::XmlNode passedNode, const Value& defaultValue,
-                      const char* label, Parser parse) const;
+                      const char* label, std::optional<Value> (*parse)(const std::string&), const char* wanted) const;
 
     std::string m_CRCFileExtension = ".xml";
     std::string m_ExpectedCRCValue;

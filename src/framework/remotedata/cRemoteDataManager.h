@@ -99,7 +99,7 @@ public:
     // The "config" set
 
     void ProcessConfigJson(cRemoteData& remoteData, const std::string& crcName);
-    void ParseConfigJson(const platform::Json& misc);
+    void ParseConfigJson(const platform::JsonReader& misc);
     /// Shows an update alert if this build is older than the stored version values allow.
     void ProcessKMinVMin();
     void SetupKminVminParams();
@@ -140,7 +140,7 @@ private:
     /// Empty, and says why in `refusal`, when they are given with the wrong type.
     std::vector<std::string> ReadRoots(const platform::Json& config, std::string& refusal) const;
     /// True if there was any.
-    bool StoreVersionValues(const platform::Json& misc);
+    bool StoreVersionValues(const platform::JsonReader& misc);
 
     /// In registration order.
     std::vector<engine::Ref<cRemoteData>> m_RemoteDataSources;

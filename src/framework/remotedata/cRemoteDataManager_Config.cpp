@@ -98,7 +98,9 @@ void cRemoteDataManager::ProcessConfigJson(cRemoteData& remoteData, const std::s
         Log::Error("Remote data: the set \"config\" names roots that are refused: {}. The roots stay as they were.",
                    refusal);
     m_RefusedConfig = refusal.empty() ? "" : text;
-    if (const platform::Json& misc = JsonMember(config.is_object() ? config : document, "misc"); misc.is_object())
+    const JsonReader set(document, R"(the set "config")");
+    const JsonReader parent = config.is_object() ? set.Object("config") : set;
+    if (const JsonReader misc = parent.Object("misc"); parent.Member("misc").is_object())
         ParseConfigJson(misc);
 }
 
@@ -119,15 +121,15 @@ Roots cRemoteDataManager::ReadRoots(const platform::Json& config, std::string& r
     return {};
 }
 
-void cRemoteDataManager::ParseConfigJson(const platform::Json& misc) {
+void cRemoteDataManager::ParseConfigJson(const JsonReader& misc) {
     StoreVersionValues(misc);
     ProcessKMinVMin();
 }
 
-bool cRemoteDataManager::StoreVersionValues(const platform::Json& misc) {
+bool cRemoteDataManager::StoreVersionValues(const JsonReader& misc) {
     bool stored = false;
     for (const auto& [name, key] : VERSION_VALUES) {
-        if (const std::optional<int> value = JsonInt(JsonMember(misc, name))) {
+        if (const std::optional<int> value = misc.Int(name)) {
             Prefs::SetInt(key, *value);
             stored = true;
         }

@@ -96,7 +96,7 @@ Routine cRemoteDataManager::Poll() {
         co_await UpdateSets(crcs, complete);
     if (!complete)
         co_return;
-    if (!m_AutomaticallyAddConfigAtRunTime && StoreVersionValues(JsonMember(list, "misc")))
+    if (!m_AutomaticallyAddConfigAtRunTime && StoreVersionValues(JsonReader(list, "the checksum list").Object("misc")))
         ProcessKMinVMin();
     m_FailureCount = 0;
     m_CurrentDownloadRoot = 0;

@@ -3,7 +3,9 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "platform/formats/Json.h"
 #include "platform/formats/Numbers.h"
+#include "platform/formats/Texts.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,20 +39,20 @@ std::string Listed(const Value& value) {
         return fmt::format("{}", value);
 }
 
-std::string AsIs(const std::string& text) {
+std::optional<std::string> AsIs(const std::string& text) {
     return text;
 }
 
-int IntOrZero(const std::string& text) {
-    return ParseInt(text).value_or(0);
+std::optional<int> AsInt(const std::string& text) {
+    return ParseInt(text);
 }
 
-float FloatOrZero(const std::string& text) {
-    return ParseFloat(text).value_or(0.0f);
+std::optional<float> AsFloat(const std::string& text) {
+    return ParseFloat(text);
 }
 
-bool BoolOrFalse(const std::string& text) {
-    return ParseBool(text).value_or(false);
+std::optional<bool> AsBool(const std::string& text) {
+    return ParseBool(text);
 }
 
 } // namespace
@@ -65,33 +67,44 @@ XmlNode cRemoteData::GetNodeFromXML(const std::string& nodeName, XmlNode passedN
     return GetBaseNode(passedNode).SelectSingleNode(nodeName);
 }
 
-template <class Value, class Parser>
+template <class Value>
+Value cRemoteData::ReadValue(const std::string& name, const std::string& text,
+                             std::optional<Value> (*parse)(const std::string&), const char* wanted) const {
+    const std::optional<Value> value = parse(text);
+    if (!value)
+        ReportMistyped("the set " + Quoted(m_CRCName), Quoted(name), Quoted(text), wanted,
+                       fmt::format("it reads as {}", Value{}));
+    return value.value_or(Value{});
+}
+
+template <class Value>
 Value cRemoteData::ReadElement(const std::string& nodeName, XmlNode passedNode, const Value& defaultValue,
-                               const char* label, Parser parse) const {
+                               const char* label, std::optional<Value> (*parse)(const std::string&),
+                               const char* wanted) const {
     List("Default: " + Listed(defaultValue) + label);
     if (!GetBaseNode(passedNode))
         return defaultValue;
     const XmlNode node = GetNodeFromXML(nodeName, passedNode);
-    Value value = node ? parse(node.InnerText()) : defaultValue;
+    Value value = node ? ReadValue(nodeName, node.InnerText(), parse, wanted) : defaultValue;
     List((node ? " " + Listed(value) : "") + "\t- " + nodeName + "\n");
     return value;
 }
 
 std::string cRemoteData::GetStringFromXml(const std::string& nodeName, XmlNode passedNode,
                                           const std::string& defaultValue) const {
-    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value:", AsIs);
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value:", AsIs, "a text");
 }
 
 int cRemoteData::GetIntFromXml(const std::string& nodeName, XmlNode passedNode, int defaultValue) const {
-    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value:", IntOrZero);
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value:", AsInt, "a whole number");
 }
 
 float cRemoteData::GetFloatFromXml(const std::string& nodeName, XmlNode passedNode, float defaultValue) const {
-    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value: ", FloatOrZero);
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value: ", AsFloat, "a number");
 }
 
 bool cRemoteData::GetBoolFromXml(const std::string& nodeName, XmlNode passedNode, bool defaultValue) const {
-    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value: ", BoolOrFalse);
+    return ReadElement(nodeName, passedNode, defaultValue, "\tNew Value: ", AsBool, "true or false");
 }
 
 std::string cRemoteData::GetStringFromXmlAttribute(const std::string& attributeName, XmlNode passedNode,
@@ -101,13 +114,13 @@ std::string cRemoteData::GetStringFromXmlAttribute(const std::string& attributeN
 
 int cRemoteData::GetIntFromXmlAttribute(const std::string& attributeName, XmlNode passedNode, int defaultValue) const {
     const std::optional<std::string> text = GetBaseNode(passedNode).Attribute(attributeName);
-    return text ? IntOrZero(*text) : defaultValue;
+    return text ? ReadValue(attributeName, *text, AsInt, "a whole number") : defaultValue;
 }
 
 float cRemoteData::GetFloatFromXmlAttribute(const std::string& attributeName, XmlNode passedNode,
                                             float defaultValue) const {
     const std::optional<std::string> text = GetBaseNode(passedNode).Attribute(attributeName);
-    return text ? FloatOrZero(*text) : defaultValue;
+    return text ? ReadValue(attributeName, *text, AsFloat, "a number") : defaultValue;
 }
 
 void cRemoteData::AddTweakableHeader(const std::string& header) {

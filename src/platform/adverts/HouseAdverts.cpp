@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr int ERROR_CLOSED_EARLY = 1;
+/// The game configures the adverts from this remote data set.
+constexpr const char* CONFIGURATION_SOURCE = "the set \"adverts\"";
 
 std::map<std::string, int> BuiltInRewards() {
     return {{"FreeGems", 5},     {"ContinueCrash", 1}, {"ContinueJump", 1},
@@ -52,10 +54,9 @@ void HouseAdverts::Configure(const std::string& configuration) {
         return;
     m_bConfigured = true;
     m_Rewards = BuiltInRewards();
-    for (auto& [location, reward] : m_Rewards) {
-        const std::optional<int> configured = JsonInt(JsonMember(JsonMember(object, "rewards"), location));
-        reward = std::clamp(configured.value_or(reward), 0, MAX_REWARD);
-    }
+    const JsonReader rewards = JsonReader(object, CONFIGURATION_SOURCE).Object("rewards");
+    for (auto& [location, reward] : m_Rewards)
+        reward = std::clamp(rewards.Int(location).value_or(reward), 0, MAX_REWARD);
 }
 
 int HouseAdverts::GetReward(const std::string& location) const {

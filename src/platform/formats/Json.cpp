@@ -1,5 +1,7 @@
 #include "platform/formats/Json.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "platform/formats/Numbers.h"
 #include "platform/formats/Texts.h"
 
@@ -7,6 +9,7 @@
 
 #include <bit>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace platform {
 namespace {
@@ -15,6 +18,13 @@ namespace {
 // of 2000 keys, or 100,000 values.
 constexpr int VALUE_COST = 20;
 constexpr int MAX_COST = 2'100'000;
+
+/// The lines of mistyped values written so far in this launch. A host could make new ones without end, so the memory
+/// of them is bounded, and past that a line may come again.
+struct sMistypedLines final : engine::Service {
+    static constexpr std::size_t MAX_LINES = 1000;
+    std::set<std::string> m_Lines;
+};
 
 /// An array or object whose end has not been reached.
 struct OpenValue {
@@ -138,6 +148,44 @@ std::string_view JsonKind(const Json& value) {
     default:
         return "null";
     }
+}
+
+void ReportMistyped(std::string_view source, std::string_view place, std::string_view given, std::string_view wanted,
+                    std::string_view outcome) {
+    std::string line =
+        fmt::format("Remote data: {} in {} is {} where {} is wanted, so {}.", place, source, given, wanted, outcome);
+    std::set<std::string>& written = engine::Service::Get<sMistypedLines>().m_Lines;
+    if (written.size() >= sMistypedLines::MAX_LINES)
+        written.clear();
+    if (written.insert(line).second)
+        engine::Log::Error("{}", line);
+}
+
+JsonReader::JsonReader(const Json& object, std::string source, std::string place)
+    : m_Object(object), m_Source(std::move(source)), m_Place(std::move(place)) {}
+
+JsonReader JsonReader::Object(std::string_view key) const {
+    static const Json EMPTY = Json::object();
+    const Json& member = Member(key);
+    if (!member.is_null() && !member.is_object())
+        Ignore(key, JsonKind(member), "an object");
+    return {member.is_object() ? member : EMPTY, m_Source, PlaceOf(key)};
+}
+
+std::optional<std::int32_t> JsonReader::Int(std::string_view key) const {
+    const Json& member = Member(key);
+    const std::optional<std::int32_t> value = JsonInt(member);
+    if (!value && !member.is_null())
+        Ignore(key, JsonKind(member), "a whole number");
+    return value;
+}
+
+void JsonReader::Ignore(std::string_view key, std::string_view given, std::string_view wanted) const {
+    ReportMistyped(m_Source, PlaceOf(key), given, wanted, "it is ignored");
+}
+
+std::string JsonReader::PlaceOf(std::string_view key) const {
+    return (m_Place.empty() ? "" : m_Place + "/") + WriteJson(std::string(key));
 }
 
 } // namespace platform

@@ -431,6 +431,31 @@ TEST_F(RemoteDataTest, AnOldBuildIsOfferedAnUpdateOnceAndATooOldOneIsToldEveryTi
     }
 }
 
+TEST_F(RemoteDataTest, AValueOfTheWrongTypeIsNamedWithItsSetOnceInALaunch) {
+    PublishAssets({{"Sledge.json", R"({"speed": "fast", "seats": [2, "x"]})"}});
+    m_Host.Publish("tweakables.xml", "<tweakables><gems>lots</gems></tweakables>");
+    m_Host.Publish("config.json", R"({"config": {"misc": {"v": "new", "kmin": 1.5}}})");
+    LaunchWith();
+    auto& sledge = Object::Create("Sledge").Add<Sledge>();
+    for (int poll = 0; poll < 2; ++poll) {
+        EXPECT_TRUE(Assets().RegisterAsset(&sledge));
+        EXPECT_EQ(Gems(), 0);
+        PollAgain();
+    }
+    EXPECT_EQ(sledge.speed, 1);
+    EXPECT_THAT(sledge.seats, ElementsAre(1));
+    const std::string wanted = " where a whole number is wanted, so it ";
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(
+                    HasSubstr(R"("config"/"misc"/"v" in the set "config" is a text)" + wanted + "is ignored."),
+                    HasSubstr(R"("config"/"misc"/"kmin" in the set "config" is a number with a point)" + wanted +
+                              "is ignored."),
+                    HasSubstr(R"("tweakables/gems" in the set "tweakables" is "lots")" + wanted + "reads as 0."),
+                    HasSubstr(R"("speed" in the asset "Sledge.json" is a text where a number is wanted)"),
+                    HasSubstr(R"("seats" in the asset "Sledge.json" is a list holding a text where a list of whole )"
+                              "numbers is wanted")));
+}
+
 TEST_F(RemoteDataTest, AnAssetSetsOnlyDeclaredFieldsAndIsKeptEnciphered) {
     LaunchWith();
     auto* sledge = &Object::Create("Sledge(Clone)").Add<Sledge>();

@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "framework/ads/AdFrameworkInterface.h"
 #include "framework/ads/AdFrameworkManager.h"
@@ -71,6 +72,23 @@ TEST_F(RemoteGameTest, AnAdvertSetCutShortLeavesTheVideosPayingWhatTheLastGoodOn
     }
     EXPECT_TRUE(Logged("the set \"adverts\" from https://" + m_Host.Host() + ContentHost::PathOf("adverts.json") +
                        " is refused: it is cut short after 26 bytes"));
+}
+
+TEST_F(RemoteGameTest, AnAdvertRewardOfTheWrongTypeIsNamedOnceAndTheBuiltInOneHolds) {
+    std::vector<std::string> lines;
+    const Referable listener;
+    Log::Written().Add(listener, [&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    m_Host.Publish("adverts.json", R"({"rewards": {"FreeGems": "lots", "Lockers": 3}})");
+    Play("until buttons TITLE_SCREEN_PLAY\nwait 1\npause\nresume\nwait 2");
+    EXPECT_EQ(AdFrameworkInterface::ms_Instance->GetRewardValueForLocation("FreeGems"), 5);
+    EXPECT_EQ(AdFrameworkInterface::ms_Instance->GetRewardValueForLocation("Lockers"), 3);
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                        return line.find(R"(Remote data: "rewards"/"FreeGems" in the set "adverts" )"
+                                                         "is a text where a whole number is wanted, so it is "
+                                                         "ignored.") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(RemoteGameTest, NewTunableValuesChangeARidesScore) {
