@@ -179,7 +179,7 @@ SocialNetwork::Result SocialNetwork::ReadAnswer(const Pending& pending) {
 
     // Errors get logged, and a host may quote the token in one.
     if (const std::string message = PlainText(JsonMember(json, "error"), "message"); !message.empty())
-        result.m_Error = ReplaceAll(message, pending.token, "(token)");
+        result.m_Error = "The social network says " + Quoted(ReplaceAll(message, pending.token, "(token)"));
     else if (!response.m_Error.empty())
         result.m_Error = response.m_Error;
     else if (pending.expectsJson && (!json.is_object() || json.contains("error")))

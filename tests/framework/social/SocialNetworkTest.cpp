@@ -309,6 +309,17 @@ TEST_F(Friends, AnErrorThatComesAfterLogoutIsLoggedWithoutTheToken) {
     EXPECT_TRUE(Logged("no, (token)"));
 }
 
+TEST_F(Friends, AHostsLongErrorIsQuotedInTheLogOnlySoFar) {
+    LogIn();
+    m_Graph.Serve("/ann/picture", R"({"error": {"message": ")" + std::string(100'000, 'x') + R"("}})", 400);
+    Network().GetAvatar(
+        cFacebookManager::PlayerData(Players().GetSocialPlayerWithID("ann", false)->GetAccount(SOCIAL_FACEBOOK)));
+    Play("wait 0.5");
+    EXPECT_TRUE(Logged("The social network says \"xxx"));
+    EXPECT_TRUE(Logged("(100000 bytes)"));
+    EXPECT_FALSE(Logged(std::string(200, 'x')));
+}
+
 TEST_F(Friends, APictureThatCannotBeShownGivesTheDefaultOne) {
     LogIn();
     const cFacebookManager::PlayerData ann(Players().GetSocialPlayerWithID("ann", false)->GetAccount(SOCIAL_FACEBOOK));
