@@ -40,7 +40,7 @@ int CostOfKey(OpenValue& object, int values) {
 
 /// Measures the text before any of it is built, so that a hostile document costs one pass and no memory. Empty when
 /// it is within the limits, or so malformed that the reader will refuse it anyway.
-std::string_view LimitProblem(std::string_view text) {
+std::string LimitProblem(std::string_view text) {
     std::vector<OpenValue> open(1);
     int values = 0;
     int keysCost = 0;
@@ -64,7 +64,7 @@ std::string_view LimitProblem(std::string_view text) {
         if (depth < 0)
             return "";
         if (depth > MAX_JSON_DEPTH)
-            return "it nests deeper than 64 levels";
+            return fmt::format("it nests deeper than {} levels", MAX_JSON_DEPTH);
         if (values * VALUE_COST + keysCost > MAX_COST)
             return "it holds too many values to read in one frame";
     }
@@ -106,7 +106,7 @@ Json ParseJsonObject(std::string_view text, std::string& problem) {
         }
     }
     if (problem.empty() && !value.is_object())
-        problem = fmt::format("it is {} {}, not an object", value.is_array() ? "an" : "a", value.type_name());
+        problem = fmt::format("it is {}, not an object", JsonKind(value));
     if (!problem.empty())
         return nullptr;
     return value;

@@ -195,8 +195,8 @@ TEST_F(RemoteDataTest, AJsonSetThatDoesNotParseKeepsItsCopyItsChecksumAndItsAsse
         "the set \"remote_data\" from https://" + m_Host.Host() + Path("remote_data.json") + " is refused: ";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"crcs": {"Sledge.json": )", "it is cut short after 25 bytes"},
-        {"[]", "it is an array, not an object"},
-        {R"("crcs")", "it is a string, not an object"},
+        {"[]", "it is a list, not an object"},
+        {R"("crcs")", "it is a text, not an object"},
         {"{} {}", "it is not JSON at line 1, column 4: syntax error while parsing value - unexpected '{'; expected end "
                   "of input"},
         {"", "it is empty"},

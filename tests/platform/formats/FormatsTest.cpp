@@ -50,8 +50,8 @@ TEST(Json, SaysWhyATextIsNotOneObjectAndQuotesNoneOfIt) {
          "it is not JSON at line 1, column 15: syntax error while parsing value - invalid literal"},
         {"{}\n{}", "it is not JSON at line 2, column 1"},
         {R"({"secret": 1e999})", "a number in it is too large"},
-        {R"(["secret"])", "it is an array, not an object"},
-        {R"("secret")", "it is a string, not an object"},
+        {R"(["secret"])", "it is a list, not an object"},
+        {R"("secret")", "it is a text, not an object"},
     };
     for (const auto& [text, reason] : cases) {
         std::string problem;
