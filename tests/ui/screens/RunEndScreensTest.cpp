@@ -18,6 +18,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
 
@@ -76,11 +77,11 @@ TEST_F(RunEndTest, TheGemButtonShowsTheRisingPriceBesideItsGem) {
     for (const int price : {4, 8, 16}) {
         SCOPED_TRACE(price);
         Crash();
-        std::vector<std::vector<std::string>> shown;
+        std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> shown;
         for (const Ref<cButton>& button : Object::FindAll<cButton>())
             if (button->m_Button == eButton::CONTINUE_SCREEN_USE_GEMS && painted::Shows(button->GetObject()))
-                shown.push_back(painted::Texts(button->GetObject()));
-        EXPECT_THAT(shown, ElementsAre(Contains(std::to_string(price))));
+                shown.emplace_back(painted::IconNames(button->GetObject()), painted::Texts(button->GetObject()));
+        EXPECT_THAT(shown, ElementsAre(Pair(ElementsAre("gem"), Contains(std::to_string(price)))));
 
         Press(eButton::CONTINUE_SCREEN_USE_GEMS);
         ASSERT_TRUE(RunUntil(
