@@ -1,24 +1,15 @@
 // How hard the mountain is. Nothing guarantees a way through, so obstacles stay sparse and speed does the rest.
 // After a change, measure it again: docs/BALANCE.md.
-#include "game/flow/cDifficultyManager.h"
+#include "scenes/DifficultyTuning.h"
+
 #include "scenes/FlowScene.h"
 
 namespace {
 
-using eDifficulty = cDifficultyManager::eDifficulty;
 using Settings = cDifficultyManager::DifficultySettings;
 
 struct Range {
     float low, high;
-};
-
-struct StageTuning {
-    float topSpeed, acceleration;
-    float runUpSpeed;
-    /// Where the ramp's best zone begins, as a share of its length.
-    float bestZoneFrom;
-    float greenAngle, goldShare, landingTime;
-    std::vector<eDifficulty> sections;
 };
 
 struct SectionTuning {
@@ -34,7 +25,9 @@ struct SectionTuning {
     int gateSpread;
 };
 
-std::vector<StageTuning> Stages() {
+} // namespace
+
+std::vector<StageTuning> TunedStages() {
     using enum cDifficultyManager::eDifficulty;
     // clang-format off
     return {
@@ -54,6 +47,8 @@ std::vector<StageTuning> Stages() {
     };
 }
 
+namespace {
+
 //                                         obstacles     movers          rails  ramps  speed tall rail gate
 constexpr SectionTuning TUTORIAL_SECTION {{3.0f, 3.5f}, {0.00f, 0.00f},  0.45f, 0.45f, 2.0f, 0,   6,   2};
 constexpr SectionTuning EASY_SECTION     {{3.5f, 4.5f}, {0.05f, 0.10f},  0.50f, 0.50f, 2.4f, 2,   7,   3};
@@ -65,7 +60,6 @@ constexpr SectionTuning FOREST_SECTION   {{9.0f, 10.f}, {0.00f, 0.00f},  0.30f, 
 
 cDifficultyManager::LevelSettings MakeLevel(const StageTuning& stage) {
     constexpr float ZONE_PLAY = 0.03f;
-    constexpr float ANGLE_PLAY = 2;
     return {
         .m_fPlayerMaxSpeed = stage.topSpeed,
         .m_fPlayerMaxAcceleration = stage.acceleration,
@@ -75,8 +69,8 @@ cDifficultyManager::LevelSettings MakeLevel(const StageTuning& stage) {
         .m_fRampLowestZoneEndMax = stage.bestZoneFrom / 2 + ZONE_PLAY,
         .m_fRampMiddleZoneEndMin = stage.bestZoneFrom - ZONE_PLAY,
         .m_fRampMiddleZoneEndMax = stage.bestZoneFrom + ZONE_PLAY,
-        .m_fSuperJumpEasyAngle = stage.greenAngle + ANGLE_PLAY,
-        .m_fSuperJumpHardAngle = stage.greenAngle - ANGLE_PLAY,
+        .m_fSuperJumpEasyAngle = stage.greenAngle + GREEN_ANGLE_PLAY,
+        .m_fSuperJumpHardAngle = stage.greenAngle - GREEN_ANGLE_PLAY,
         .m_fSuperJumpGoldPercent = stage.goldShare,
         .m_fSuperJumpLandingTime = stage.landingTime,
     };
@@ -137,7 +131,7 @@ Settings MakeSection(const SectionTuning& section) {
 
 void TuneDifficulty(cDifficultyManager& difficulty) {
     difficulty.m_DifficultyPerLevel.clear();
-    for (const StageTuning& stage : Stages()) {
+    for (const StageTuning& stage : TunedStages()) {
         difficulty.m_LevelSettings.push_back(MakeLevel(stage));
         difficulty.m_DifficultyPerLevel.push_back({stage.sections});
     }

@@ -8,14 +8,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ring.h"
+#include "game/course/cMountainManager.h"
 #include "game/flow/cGlobalData.h"
 #include "game/flow/cInputManager.h"
 #include "game/progression/cCharacterManager.h"
 #include "game/ride/cAngleMeter.h"
+#include "game/ride/cPlayerController.h"
 #include "game/ride/cPlayerSetup.h"
 #include "game/ride/cRampAnimator.h"
 #include "game/ride/cRampGeneration.h"
 #include "game/ride/cSuperJumpUiReferences.h"
+#include "scenes/DifficultyTuning.h"
 #include "support/GameTest.h"
 #include "support/Painted.h"
 #include "ui/cScalableUiObject.h"
@@ -36,6 +39,10 @@ namespace {
 class JumpTest : public GameTest {
 protected:
     static constexpr Vec2 SOMEWHERE{700, 900};
+    /// Cells ahead of the rider that are swept clear for a ride: room to reach the top speed of any stage.
+    static constexpr int LANE = 15;
+    /// A quarter of a second, long before any stage has reached its top speed.
+    static constexpr int ACCELERATING_FRAMES = 15;
 
     JumpTest() {
         LaunchSeasoned();
@@ -100,6 +107,47 @@ protected:
         const Vec3 spawn = Jump().m_Snowboarder->Position();
         RunFrames();
         return glm::distance(spawn, Jump().m_Snowboarder->Position()) / STEP;
+    }
+
+    struct Ride {
+        float topSpeed, acceleration;
+    };
+
+    /// From how far the rider goes each frame from a standing start at the top of the stage's course, down a lane
+    /// swept clear. The stage holds on for the jump.
+    Ride RideOnTheCourse(int stage) {
+        StartRide();
+        Game().m_RunData->m_nLevel = stage;
+        cMountainManager& course = *Hub()->m_MountainManager;
+        course.ResetMountain();
+        course.ContinueMountain();
+        course.m_bGatesClosed = true;
+        cPlayerController& rider = *Game().m_PlayerController;
+        const Vec3 start = rider.GetObject().LocalPosition();
+        for (int ahead = 0; ahead < LANE; ++ahead) {
+            auto& slot = course.m_ActiveMountainTiles[course.MountainDictionaryIdFromWorldPosition(
+                Point3(RoundToInt(start.x), 0, RoundToInt(start.z) + ahead))];
+            course.PushMountainTile(slot);
+            slot = course.PopMountainTile(eTileType::GROUND);
+        }
+        rider.SetPlayerState(cPlayerController::ePlayerState::INITIALISING);
+        rider.SetPlayerState(cPlayerController::ePlayerState::PLAYING);
+
+        Ride ride{0, 0};
+        Vec3 last = rider.GetObject().LocalPosition();
+        for (int frame = 1; frame < 600 && rider.m_PlayerState == cPlayerController::ePlayerState::PLAYING; ++frame) {
+            RunFrames();
+            const Vec3 now = rider.GetObject().LocalPosition();
+            const float speed = glm::distance(last, now) / STEP;
+            last = now;
+            if (frame == ACCELERATING_FRAMES)
+                ride.acceleration = speed / (ACCELERATING_FRAMES * STEP);
+            if (frame > ACCELERATING_FRAMES && speed <= ride.topSpeed)
+                break;
+            ride.topSpeed = std::max(ride.topSpeed, speed);
+        }
+        EXPECT_EQ(rider.m_PlayerState, cPlayerController::ePlayerState::PLAYING) << "the rider fell on the way";
+        return ride;
     }
 
     /// Where the needle is drawn, in the ring's degrees.
@@ -257,21 +305,20 @@ TEST_F(JumpTest, TheMeterReadsItsBandsWithTheirEdges) {
     }
 }
 
-TEST_F(JumpTest, EachStageRunsUpAndDrawsItsBandsAsTunedAndReadsTheGoldWhereItIsDrawn) {
-    struct Stage {
-        int stage;
-        float runUp, green, goldShare;
-    };
-    // Written out apart from the game's own tuning, so that a stage that took another's figures shows here.
-    const Stage stages[] = {
-        {1, 4.0f, 44, 0.40f}, {4, 4.8f, 38, 0.26f}, {8, 6.0f, 32, 0.23f}, {12, 7.2f, 28, 0.22f}, {15, 7.2f, 28, 0.22f}};
-    for (const Stage& each : stages) {
-        SCOPED_TRACE(each.stage);
-        Game().m_RunData->m_nLevel = each.stage;
-        EXPECT_NEAR(RunUpSpeed(), each.runUp, 0.05f);
+TEST_F(JumpTest, EachStageRidesJumpsAndDrawsItsMeterAsTunedAndReadsTheGoldWhereItIsDrawn) {
+    const std::vector<StageTuning> tuned = TunedStages();
+    // Far enough apart that no two of them may draw the same green zone, and one beyond the last, tuned as the last.
+    for (const int stage : {1, 4, 7, 12, 15}) {
+        SCOPED_TRACE(stage);
+        const StageTuning& tuning = tuned.at(std::min<size_t>(stage, tuned.size()) - 1);
+        const Ride ride = RideOnTheCourse(stage);
+        EXPECT_NEAR(ride.topSpeed, tuning.topSpeed, 0.01f);
+        EXPECT_NEAR(ride.acceleration, tuning.acceleration, 0.01f);
+        EXPECT_NEAR(RunUpSpeed(), tuning.runUpSpeed, 0.05f);
 
         TakeOff();
         Reach(JumpStage::ANGLING);
+        const float descentStart = Time::Elapsed();
         const MeterZones& zones = *Jump().m_UiReferences->m_MeterZonesRenderer;
         // The meter pops in: its bands are measured once they are painted.
         std::optional<painted::Arc> green, gold;
@@ -282,14 +329,15 @@ TEST_F(JumpTest, EachStageRunsUpAndDrawsItsBandsAsTunedAndReadsTheGoldWhereItIsD
                 return green && gold;
             },
             1));
-        // The green zone reaches down to the foot of the dial, and its top lies within two degrees of the tuning.
+        // The green zone reaches down to the foot of the dial, and its top lies within the stage's play.
         const float greenAngle = 90 - green->from;
         EXPECT_NEAR(green->to, 90, 0.01f);
-        EXPECT_NEAR(greenAngle, each.green, 2.01f);
-        EXPECT_NEAR(gold->to - gold->from, greenAngle * each.goldShare, 0.05f);
+        EXPECT_NEAR(greenAngle, tuning.greenAngle, GREEN_ANGLE_PLAY + 0.01f);
+        EXPECT_NEAR(gold->to - gold->from, greenAngle * tuning.goldShare, 0.05f);
         EXPECT_NEAR((gold->from + gold->to) / 2, 90 - greenAngle / 2, 0.05f);
 
         int framesInGold = 0;
+        std::optional<float> descent;
         while (Jump().m_State == JumpStage::ANGLING) {
             const float needle = NeedleAgainst(*zones.m_Gold);
             const bool readsGold = Meter().Evaluate() == cAngleMeter::GOLD;
@@ -298,8 +346,13 @@ TEST_F(JumpTest, EachStageRunsUpAndDrawsItsBandsAsTunedAndReadsTheGoldWhereItIsD
             EXPECT_FALSE(readsGold && Jump().m_nInputDisabledTimer >= 0);
             framesInGold += readsGold;
             RunFrames(1, 0.05f);
+            if (!descent && NeedleAgainst(*zones.m_Gold) >= 89.99f)
+                descent = Time::Elapsed() - descentStart;
         }
         EXPECT_GE(framesInGold, 1);
+        // The needle is down within a frame of the stage's landing time.
+        ASSERT_TRUE(descent);
+        EXPECT_NEAR(*descent, tuning.landingTime + 0.025f, 0.03f);
     }
 }
 
