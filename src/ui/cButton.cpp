@@ -25,8 +25,10 @@ void cButton::DeregisterBackButton() {
 }
 
 bool cButton::BackButtonPressed() {
+    // A button on a page that another covers is out of the key's reach, as it is out of a touch's: the key goes on to
+    // the next listener instead, and no page behind the one in front answers it.
     if (!m_RespondToBackButton || !GetObject().IsActive() || !Control().IsInteractable() ||
-        Hub()->m_UIManager->IsTransitioning())
+        Hub()->m_UIManager->IsTransitioning() || !Control().IsInReachOfKeys())
         return false;
     ButtonPressed();
     return true;

@@ -27,18 +27,20 @@ const Object& PageOf(const Object& object) {
 
 } // namespace
 
-void Button::AnswerEnterKey() {
+bool Button::IsInReachOfKeys() const {
     // A key reaches what a touch would: a page hidden behind another, or below a modal canvas, is out of its reach.
     // A button with no area answers keys alone, and is in front where a touch at its place would reach its own page.
-    const auto reachable = [](const Ref<Button>& button) {
-        const Rect rect = button->GetRectTransform().ScreenRect();
-        if (!rect.IsEmpty())
-            return EventSystem::ControlAt(rect.Centre()) == button;
-        const Object* touched = EventSystem::TouchedAt(rect.Centre());
-        return button->IsLive() && touched && touched->IsWithin(PageOf(button->GetObject()));
-    };
+    const Rect rect = GetRectTransform().ScreenRect();
+    if (!rect.IsEmpty())
+        return EventSystem::ControlAt(rect.Centre()).Get() == this;
+    const Object* touched = EventSystem::TouchedAt(rect.Centre());
+    return IsLive() && touched && touched->IsWithin(PageOf(GetObject()));
+}
+
+void Button::AnswerEnterKey() {
     const std::vector<Ref<Button>>& buttons = Service::Get<EnterKeyButtons>().m_Buttons;
-    const auto front = std::ranges::find_if(buttons.rbegin(), buttons.rend(), reachable);
+    const auto front = std::ranges::find_if(buttons.rbegin(), buttons.rend(),
+                                            [](const Ref<Button>& button) { return button->IsInReachOfKeys(); });
     const Ref<Button> button = front == buttons.rend() ? nullptr : *front;
     const bool pressed = Input::EnterPressed();
     if (button && button->m_bAnswersSpace)

@@ -14,6 +14,9 @@ public:
     /// active last is clicked by it, and by space while it takes space. Where a page in front takes touches and has
     /// no such button, space does nothing; elsewhere it is the game's.
     static void AnswerEnterKey();
+    /// A touch at its centre would press it now; for a button with no area, which answers keys alone, a touch at its
+    /// place would reach its own page. Keys reach only such a button.
+    bool IsInReachOfKeys() const;
 
     /// The finger came down on the button and was lifted on it.
     Event<> m_OnClick;

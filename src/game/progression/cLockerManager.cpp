@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "game/flow/cAudioManager.h"
 #include "game/flow/cGlobalData.h"
 #include "game/flow/cMasterManager.h"
@@ -122,8 +123,11 @@ void cLockerManager::StartChoice() {
 }
 
 void cLockerManager::UpdateChoice() {
-    // Left and right go in reading order; up and down stay in the column, as the cabinet is laid out.
-    if (const Vec2 arrow = Input::ArrowPressed(); arrow.x != 0)
+    // Left and right go in reading order; up and down stay in the column, as the cabinet is laid out. A page shown
+    // over the lockers keeps the keys, as it keeps the touches.
+    const Ref<Button> key = m_ChoiceKey ? m_ChoiceKey->Get<Button>() : nullptr;
+    const Vec2 arrow = key && key->IsInReachOfKeys() ? Input::ArrowPressed() : Vec2(0);
+    if (arrow.x != 0)
         MoveChoice(arrow.x > 0 ? 1 : -1);
     else if (arrow.y != 0)
         MoveChoice(arrow.y > 0 ? -LOCKER_COLUMNS : LOCKER_COLUMNS);
