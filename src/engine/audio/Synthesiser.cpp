@@ -3,12 +3,44 @@
 #include "engine/audio/SynthVoice.h"
 #include "engine/math/Math.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <array>
 
 namespace engine {
 namespace {
 
-using Track = std::vector<float>;
+/// Takes its memory straight from the system, so that what a track is done with can be handed back page by page
+/// while the next sound is still being made, and so that a finished sound leaves nothing behind in the heap of the
+/// thread that made it.
+template <class T>
+struct PageAllocator {
+    using value_type = T;
+
+    PageAllocator() = default;
+    template <class U>
+    explicit PageAllocator(const PageAllocator<U>&) {}
+
+    T* allocate(size_t count) {
+        void* pages = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED)
+            throw std::bad_alloc();
+        return static_cast<T*>(pages);
+    }
+    void deallocate(T* values, size_t count) { munmap(values, count * sizeof(T)); }
+    bool operator==(const PageAllocator&) const = default;
+};
+
+using Track = std::vector<float, PageAllocator<float>>;
+
+/// Gives back the whole pages of `track` before `end`, which read as silence from then on.
+void HandBack(Track& track, size_t end) {
+    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t bytes = end * sizeof(float) / pageSize * pageSize;
+    if (bytes > 0)
+        madvise(track.data(), bytes, MADV_DONTNEED);
+}
 
 constexpr float RATE = Sound::SAMPLE_RATE;
 
@@ -27,7 +59,7 @@ public:
     }
 
 private:
-    Track m_Samples;
+    std::vector<float> m_Samples;
     size_t m_Place = 0;
 };
 
@@ -136,7 +168,10 @@ void Clean(const SoundRecipe& recipe, Track& track) {
 } // namespace
 
 Sound Synthesise(const SoundRecipe& recipe) {
-    std::vector<Track> tracks(recipe.stereo ? 2 : 1, Track(Samples(recipe.length)));
+    // Each made in its place: copies of a first would hold one more track for a while.
+    std::vector<Track> tracks(recipe.stereo ? 2 : 1);
+    for (Track& track : tracks)
+        track.resize(Samples(recipe.length));
     PlayLayers(recipe, false, tracks);
     for (size_t channel = 0; channel < tracks.size(); ++channel)
         AddSpace(recipe, channel, tracks[channel]);
@@ -152,9 +187,16 @@ Sound Synthesise(const SoundRecipe& recipe) {
     const float scale = INT16_MAX * std::pow(10.0f, recipe.peak / 20) / loudest;
     Sound sound{.channels = static_cast<int>(tracks.size())};
     sound.samples.reserve(tracks.size() * tracks[0].size());
-    for (size_t i = 0; i < tracks[0].size(); ++i)
+    // The samples' pages are taken only as they are written, so the tracks are given back as fast: the longest music
+    // would otherwise be held three times over, twice as tracks and once as samples.
+    constexpr size_t HAND_BACK_EVERY = 1 << 16;
+    for (size_t i = 0; i < tracks[0].size(); ++i) {
         for (const Track& track : tracks)
             sound.samples.push_back(static_cast<std::int16_t>(std::lround(track[i] * scale)));
+        if ((i + 1) % HAND_BACK_EVERY == 0)
+            for (Track& track : tracks)
+                HandBack(track, i + 1);
+    }
     return sound;
 }
 
