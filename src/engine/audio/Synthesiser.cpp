@@ -1,5 +1,6 @@
 #include "engine/audio/Synthesiser.h"
 
+#include "engine/audio/PageAllocator.h"
 #include "engine/audio/SynthVoice.h"
 #include "engine/math/Math.h"
 
@@ -11,27 +12,7 @@
 namespace engine {
 namespace {
 
-/// Takes its memory straight from the system, so that what a track is done with can be handed back page by page
-/// while the next sound is still being made, and so that a finished sound leaves nothing behind in the heap of the
-/// thread that made it.
-template <class T>
-struct PageAllocator {
-    using value_type = T;
-
-    PageAllocator() = default;
-    template <class U>
-    explicit PageAllocator(const PageAllocator<U>&) {}
-
-    T* allocate(size_t count) {
-        void* pages = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED)
-            throw std::bad_alloc();
-        return static_cast<T*>(pages);
-    }
-    void deallocate(T* values, size_t count) { munmap(values, count * sizeof(T)); }
-    bool operator==(const PageAllocator&) const = default;
-};
-
+/// Its pages can be given back one by one once they are read for the last time.
 using Track = std::vector<float, PageAllocator<float>>;
 
 /// Gives back the whole pages of `track` before `end`, which read as silence from then on.
