@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/PageAllocator.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ struct Sound {
     std::string ToWav() const;
 
     int channels = 1;
-    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t, PageAllocator<std::int16_t>> samples;
 };
 
 } // namespace engine

@@ -1,14 +1,27 @@
 #include "engine/audio/Synthesiser.h"
 
+#include "engine/audio/PageAllocator.h"
 #include "engine/audio/SynthVoice.h"
 #include "engine/math/Math.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 
 namespace engine {
 namespace {
 
-using Track = std::vector<float>;
+/// Its pages can be given back one by one once they are read for the last time.
+using Track = std::vector<float, PageAllocator<float>>;
+
+/// Gives back the whole pages of `track` before `end`, which read as silence from then on.
+void HandBack(Track& track, size_t end) {
+    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t bytes = end * sizeof(float) / pageSize * pageSize;
+    if (bytes > 0)
+        madvise(track.data(), bytes, MADV_DONTNEED);
+}
 
 constexpr float RATE = Sound::SAMPLE_RATE;
 
@@ -27,7 +40,7 @@ public:
     }
 
 private:
-    Track m_Samples;
+    std::vector<float> m_Samples;
     size_t m_Place = 0;
 };
 
@@ -136,7 +149,10 @@ void Clean(const SoundRecipe& recipe, Track& track) {
 } // namespace
 
 Sound Synthesise(const SoundRecipe& recipe) {
-    std::vector<Track> tracks(recipe.stereo ? 2 : 1, Track(Samples(recipe.length)));
+    // Each made in its place: copies of a first would hold one more track for a while.
+    std::vector<Track> tracks(recipe.stereo ? 2 : 1);
+    for (Track& track : tracks)
+        track.resize(Samples(recipe.length));
     PlayLayers(recipe, false, tracks);
     for (size_t channel = 0; channel < tracks.size(); ++channel)
         AddSpace(recipe, channel, tracks[channel]);
@@ -152,9 +168,16 @@ Sound Synthesise(const SoundRecipe& recipe) {
     const float scale = INT16_MAX * std::pow(10.0f, recipe.peak / 20) / loudest;
     Sound sound{.channels = static_cast<int>(tracks.size())};
     sound.samples.reserve(tracks.size() * tracks[0].size());
-    for (size_t i = 0; i < tracks[0].size(); ++i)
+    // The samples' pages are taken only as they are written, so the tracks are given back as fast: the longest music
+    // would otherwise be held three times over, twice as tracks and once as samples.
+    constexpr size_t HAND_BACK_EVERY = 1 << 16;
+    for (size_t i = 0; i < tracks[0].size(); ++i) {
         for (const Track& track : tracks)
             sound.samples.push_back(static_cast<std::int16_t>(std::lround(track[i] * scale)));
+        if ((i + 1) % HAND_BACK_EVERY == 0)
+            for (Track& track : tracks)
+                HandBack(track, i + 1);
+    }
     return sound;
 }
 

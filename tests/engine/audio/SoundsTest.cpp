@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
 #include <numeric>
 
 using namespace engine;
@@ -13,6 +14,20 @@ using namespace engine;
 namespace {
 
 using Sounds = EngineTest;
+
+/// The process's resident peak in bytes, which `ForgetResidentPeak` brings down to the present.
+std::int64_t ResidentPeak() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == "VmHWM:" && status >> word)
+            return std::stoll(word) * 1024;
+    return 0;
+}
+
+bool ForgetResidentPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    return static_cast<bool>(clear << "5") && static_cast<bool>(clear.flush());
+}
 
 double Loudness(std::span<const std::int16_t> samples) {
     const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
@@ -50,6 +65,21 @@ TEST_F(Sounds, AllAreAudibleAndClean) {
             }
         }
     }
+}
+
+// The longest sound, the title music, is made as the game starts, and was once held three times over at its end.
+TEST_F(Sounds, TheLongestIsMadeHoldingNoMoreThanItsTracks) {
+    const auto byLength = [](const auto& entry) { return entry.second.length; };
+    const SoundRecipe& longest = std::ranges::max_element(SoundLibrary::All(), {}, byLength)->second;
+    const auto trackBytes = static_cast<std::int64_t>(longest.length * Sound::SAMPLE_RATE * sizeof(float));
+    ASSERT_GT(trackBytes, 4 << 20) << "too short to tell";
+    if (!ForgetResidentPeak())
+        GTEST_SKIP() << "this system does not let the resident peak be forgotten";
+    const std::int64_t before = ResidentPeak();
+    const Sound sound = Synthesise(longest);
+    const std::int64_t channels = sound.channels;
+    // Its tracks are needed whole until the loudest sample is known; the samples then take their place.
+    EXPECT_LT(ResidentPeak() - before, channels * trackBytes + trackBytes / 4);
 }
 
 TEST_F(Sounds, ASourceKeepsTimeWithoutADevice) {
