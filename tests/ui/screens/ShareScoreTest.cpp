@@ -19,7 +19,26 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
-using ShareScoreTest = ScriptTest;
+
+namespace {
+
+class ShareScoreTest : public ScriptTest {
+protected:
+    /// A run given up at once, and its score shared from the results.
+    void OpenTheShareSheet() {
+        SkipTutorials();
+        Play(R"(until buttons TITLE_SCREEN_PLAY
+                press TITLE_SCREEN_PLAY
+                until buttons CONTINUE_SCREEN_EXIT
+                press CONTINUE_SCREEN_EXIT
+                until buttons GAME_RESULT_SHARE
+                press GAME_RESULT_SHARE
+                until overlay share 1
+                wait 1)");
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -63,15 +82,7 @@ TEST_F(ShareScoreTest, ThePictureShowsTheWholeScoreEvenWhileItIsStillCountingUp)
 }
 
 TEST_F(ShareScoreTest, TheSheetKeepsThePicturesOwnSizeAndScalesItIntoTheCard) {
-    SkipTutorials();
-    Play(R"(until buttons TITLE_SCREEN_PLAY
-            press TITLE_SCREEN_PLAY
-            until buttons CONTINUE_SCREEN_EXIT
-            press CONTINUE_SCREEN_EXIT
-            until buttons GAME_RESULT_SHARE
-            press GAME_RESULT_SHARE
-            until overlay share 1
-            wait 1)");
+    OpenTheShareSheet();
     const RectTransform& picture = *Object::Find<cPopupNativeSizer>()->m_TheImage->GetRectTransform();
     const Vec2 pixels(m_Options.width, m_Options.height);
     EXPECT_EQ(picture.SizeDelta(), pixels);
@@ -81,15 +92,7 @@ TEST_F(ShareScoreTest, TheSheetKeepsThePicturesOwnSizeAndScalesItIntoTheCard) {
 }
 
 TEST_F(ShareScoreTest, ANoticeWaitsUnseenForTheSheetSoThatItCoversNoneOfItsButtons) {
-    SkipTutorials();
-    Play(R"(until buttons TITLE_SCREEN_PLAY
-            press TITLE_SCREEN_PLAY
-            until buttons CONTINUE_SCREEN_EXIT
-            press CONTINUE_SCREEN_EXIT
-            until buttons GAME_RESULT_SHARE
-            press GAME_RESULT_SHARE
-            until overlay share 1
-            wait 1)");
+    OpenTheShareSheet();
     platform::DeviceOverlays::Get().ShowNotice("System/GameServices/SignedIn");
     Play("wait 5\nexpect buttons has OVERLAY_CLOSE");
     const Ref<NoticeView> notice = Object::Find<NoticeView>();
