@@ -100,6 +100,11 @@ Ref<Control> KeyFocus::Focused() {
     return Service::Get<Focus>().m_Focused;
 }
 
+void KeyFocus::Clear() {
+    Service::Get<Focus>().m_Focused = nullptr;
+    PlaceFrame();
+}
+
 std::vector<Ref<Control>> KeyFocus::InReadingOrder() {
     struct Place {
         Ref<Control> control;

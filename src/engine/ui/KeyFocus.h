@@ -18,6 +18,8 @@ public:
     /// Space never does, as it keeps its own rules.
     static bool Answer();
     static Ref<Control> Focused();
+    /// The focus goes, and its frame with it, at once.
+    static void Clear();
     /// What tab goes through now: top to bottom, and along each row from left to right.
     static std::vector<Ref<Control>> InReadingOrder();
     /// Laid over the focused control, as the last of its canvas so that it is drawn above the control's page, and
