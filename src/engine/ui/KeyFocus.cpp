@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 #include <algorithm>
@@ -24,6 +25,12 @@ bool IsPressable(const Control& control) {
     return Rect{{0, 0}, Screen::Size()}.Contains(centre) && EventSystem::ControlAt(centre).Get() == &control;
 }
 
+/// The list that holds a control, if any.
+Ref<ScrollView> ListOf(const Control& control) {
+    const Ref<Object> parent = control.GetObject().Parent();
+    return parent ? parent->GetInParents<ScrollView>() : nullptr;
+}
+
 void Move(int step) {
     const std::vector<Ref<Control>> order = KeyFocus::InReadingOrder();
     Ref<Control>& focused = Service::Get<Focus>().m_Focused;
@@ -36,6 +43,9 @@ void Move(int step) {
     // From nowhere, tab starts at the first and shift and tab at the last.
     const int from = at == order.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - order.begin());
     focused = order[static_cast<size_t>(((from + step) % count + count) % count)];
+    // One out of sight in a list is scrolled into view, where a touch could press it.
+    if (const Ref<ScrollView> list = ListOf(*focused); list && !IsPressable(*focused))
+        list->Reveal(focused->GetRectTransform());
 }
 
 void PlaceFrame() {
@@ -111,8 +121,18 @@ std::vector<Ref<Control>> KeyFocus::InReadingOrder() {
         Rect rect;
     };
     std::vector<Place> places;
-    for (const auto& [control, centre] : EventSystem::LiveControls())
+    std::vector<Ref<ScrollView>> lists;
+    for (const auto& [control, centre] : EventSystem::LiveControls()) {
         places.push_back({control, control->GetRectTransform().ScreenRect()});
+        if (const Ref<ScrollView> list = ListOf(*control); list && std::ranges::find(lists, list) == lists.end())
+            lists.push_back(list);
+    }
+    // A list in front offers what is scrolled out of sight too, where it would lie.
+    for (const Ref<ScrollView>& list : lists)
+        for (const Ref<Control>& control : list->m_Content->GetObject().GetAllInChildren<Control>())
+            if (control->IsLive() && !control.As<ScrollView>() && ListOf(*control) == list &&
+                std::ranges::find(places, control, &Place::control) == places.end())
+                places.push_back({control, control->GetRectTransform().ScreenRect()});
     // Screen space has y upward, so the top comes first.
     std::ranges::stable_sort(places, std::greater{}, [](const Place& place) { return place.rect.Centre().y; });
     std::vector<Ref<Control>> order;

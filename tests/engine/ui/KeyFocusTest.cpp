@@ -2,7 +2,9 @@
 #include "engine/input/Keys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasFixture.h"
+#include "engine/ui/Clipper.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 using namespace engine;
@@ -191,4 +193,34 @@ TEST_F(KeyFocusTest, EnterStepsAFocusedSliderRoundItsValues) {
         values.push_back(slider.Value());
     }
     EXPECT_EQ(values, (std::vector<float>{1, 2, 0, 1}));
+}
+
+TEST_F(KeyFocusTest, TabScrollsAListToWhatLiesOutOfSight) {
+    for (const auto& [letter, button] : m_Buttons)
+        button->GetObject().Destroy();
+    m_Buttons.clear();
+    // A window of 200 on a column of 1000 that shows only the first of four rows.
+    auto& view = Add<ScrollView>(Root(), At::Centre(0, 0, 200));
+    view.GetObject().Add<Clipper>();
+    view.m_Content = &RectTransform::Create("List", view.GetObject(), At::Top(0, 0, 200, 1000).Pivot(0.5f, 1));
+    for (const char letter : {'p', 'q', 'r', 's'}) {
+        const float y = -60.0f - 150.0f * static_cast<float>(letter - 'p');
+        auto& button = Add<Button>(view.m_Content->GetObject(), At::Top(0, y, 200, 100));
+        button.m_OnClick.Add(this, [this, letter] { m_Clicks += letter; });
+        m_Buttons[letter] = &button;
+    }
+    Frame();
+    const auto inSight = [] {
+        const Vec2 centre = KeyFocus::Focused()->GetRectTransform().ScreenRect().Centre();
+        return EventSystem::ControlAt(centre) == KeyFocus::Focused();
+    };
+    for (const char wanted : std::string("pqrs")) {
+        Hit(Key::TAB);
+        EXPECT_EQ(Focused(), wanted);
+        EXPECT_TRUE(inSight()) << wanted;
+    }
+    Hit(Key::ENTER);
+    EXPECT_EQ(Walk(Key::SHIFT_TAB, 3), "rqp");
+    EXPECT_TRUE(inSight());
+    EXPECT_EQ(m_Clicks, "s");
 }
