@@ -26,5 +26,6 @@ void BuildInterface() {
     Canvas& canvas = PageKit::BuildCanvas();
     canvas.GetObject().Add<cGetUIReferenceRes>();
     canvas.GetCamera()->GetObject().Add<cScreenShotHelper>();
+    PageKit::BuildFocusFrame(canvas);
     Object::Create("UIManager").Add<cUIManager>().m_UICamera = canvas.GetCamera();
 }

@@ -1,6 +1,7 @@
 #include "ui/cScreenShotHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/KeyFocus.h"
 #include "framework/app/VantApp.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
@@ -23,6 +24,8 @@ void cScreenShotHelper::OnLateUpdate() {
         m_Type = cButton::eButton::COUNT;
         SetEnabled(false);
     } else if (const std::optional<std::string> text = ComposeText()) {
+        // The picture shows the page as every player sees it, without the frame of the button that Enter pressed.
+        KeyFocus::Clear();
         Vantor::VantApp& app = *Vantor::VantApp::m_Instance;
         app.ShowShareSheet(*text, app.m_GameName, app.TakeScreenshot(), app.SHARE_APP_URL());
     }

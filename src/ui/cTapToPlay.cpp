@@ -63,6 +63,11 @@ void cTapToPlay::OnUpdate() {
         Continue();
 }
 
+void cTapToPlay::TakeKey() {
+    if (IsRunning() && m_fDelayTimer <= 0 && CanContinue())
+        Continue();
+}
+
 bool cTapToPlay::CanContinue() const {
     const cUIManager& ui = *Hub()->m_UIManager;
     const bool sharesTheScreen = m_Page == GAME_STAGE_RESULT || m_Page == TUTORIAL_JUMP_LAND;

@@ -26,6 +26,8 @@ public:
     bool TappedToPlay(engine::Vec2 inputPos);
     /// Whether the trigger happened this frame. Each call counts a frame off the input delay.
     bool InputTriggered();
+    /// Enter or space, on a card that has no button for them: it goes on as the trigger would, once it may.
+    void TakeKey();
 
     // Set in the scene.
     cPage::ePage m_Page = cPage::ePage::NOT_SET;

@@ -248,7 +248,7 @@ void Driver::Back(Words /*words*/) {
 void Driver::TapKey(Words words) {
     const std::optional<Key> key = KeyNamed(words[0]);
     if (!key)
-        Fail("\"{}\" is not one of enter, space, escape, up, down, left and right", words[0]);
+        Fail("\"{}\" is not one of enter, space, escape, up, down, left, right, tab and shift+tab", words[0]);
     RequireForeground();
     PressKey(*key);
     PlayInput();

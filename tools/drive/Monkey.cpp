@@ -134,7 +134,8 @@ void Monkey::Back() {
 
 /// Through the same mapping as the window's keys.
 void Monkey::TapKey() {
-    static constexpr Key KEYS[]{Key::ENTER, Key::SPACE, Key::ESCAPE, Key::UP, Key::DOWN, Key::LEFT, Key::RIGHT};
+    static constexpr Key KEYS[]{Key::ENTER, Key::SPACE, Key::ESCAPE, Key::UP,       Key::DOWN,
+                                Key::LEFT,  Key::RIGHT, Key::TAB,    Key::SHIFT_TAB};
     // Every key but escape could start a run from the title.
     const Key key = KeepsOffThePiste() ? Key::ESCAPE : KEYS[m_Random.Range(0, static_cast<int>(std::size(KEYS)))];
     PressKey(key);

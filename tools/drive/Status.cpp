@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyFocus.h"
 #include "game/course/cMountainManager.h"
 #include "game/flow/cCameraManager.h"
 #include "game/flow/cGameManager.h"
@@ -64,6 +65,16 @@ Json Buttons() {
     return names;
 }
 
+/// The control that the keyboard has focused, named as `buttons` names it, or "" for none.
+Json Focus() {
+    const Ref<Control> focused = KeyFocus::Focused();
+    if (!focused)
+        return "";
+    const Ref<cButton> button = focused->GetObject().Get<cButton>();
+    return button && button->m_Button != cButton::eButton::NOT_SET ? EnumName(button->m_Button)
+                                                                   : focused->GetObject().Name();
+}
+
 Json Cell() {
     const Vec3 tile = Game().m_PlayerController->m_CurrentPlayerTilePosition;
     return {RoundToInt(tile.x), RoundToInt(tile.z)};
@@ -91,6 +102,7 @@ const std::vector<Field>& Fields() {
         {"jump", [] { return Json(EnumName(Hub()->m_JumpManager->m_State)); }, "START"},
         {"pages", Pages, Json::array()},
         {"buttons", Buttons},
+        {"focus", Focus},
         {"overlay", [] { return Json(LowerEnumName(platform::DeviceOverlays::Get().GetKind())); }},
         {"sound", [] { return Json(AudioListener::IsPaused() ? "paused" : "on"); }},
         {"cell", Cell, Json{0, 0}},

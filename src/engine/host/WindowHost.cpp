@@ -119,7 +119,7 @@ void WindowHost::Handle(const SDL_Event& event) {
     else if (Application::IsPaused())
         return;
     else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat)
-        HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+        HandleKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0, event.type == SDL_KEYDOWN);
     else if (SteadyClock::now() - m_Resumed > SWALLOW_PRESSES_FOR)
         HandleTouch(event);
 }
@@ -177,18 +177,20 @@ void WindowHost::HandleTouch(const SDL_Event& event) {
     }
 }
 
-void WindowHost::HandleKey(int key, bool down) {
+void WindowHost::HandleKey(int key, bool shift, bool down) {
     static const std::map<int, Key> KEYS{
-        {SDLK_RETURN, Key::ENTER}, {SDLK_KP_ENTER, Key::ENTER}, {SDLK_SPACE, Key::SPACE}, {SDLK_ESCAPE, Key::ESCAPE},
-        {SDLK_UP, Key::UP},        {SDLK_DOWN, Key::DOWN},      {SDLK_LEFT, Key::LEFT},   {SDLK_RIGHT, Key::RIGHT}};
+        {SDLK_RETURN, Key::ENTER},  {SDLK_KP_ENTER, Key::ENTER}, {SDLK_SPACE, Key::SPACE},
+        {SDLK_ESCAPE, Key::ESCAPE}, {SDLK_UP, Key::UP},          {SDLK_DOWN, Key::DOWN},
+        {SDLK_LEFT, Key::LEFT},     {SDLK_RIGHT, Key::RIGHT},    {SDLK_TAB, Key::TAB}};
 
     const auto found = KEYS.find(key);
     if (found == KEYS.end())
         return;
+    const Key pressed = found->second == Key::TAB && shift ? Key::SHIFT_TAB : found->second;
     if (down)
-        PressKey(found->second);
+        PressKey(pressed);
     else
-        ReleaseKey(found->second);
+        ReleaseKey(pressed);
 }
 
 Vec2 WindowHost::ToScreen(Vec2 fraction) const {

@@ -39,7 +39,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindow(int what);
     void HandleTouch(const SDL_Event& event);
-    void HandleKey(int key, bool down);
+    void HandleKey(int key, bool shift, bool down);
     /// From fractions of the window, counted from its top left, to `Screen` space.
     Vec2 ToScreen(Vec2 fraction) const;
     Vec2 MouseToScreen(int x, int y) const;

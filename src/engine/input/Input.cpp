@@ -48,7 +48,7 @@ void Input::Release(Vec2 position, int finger) {
 
 void Input::PressSpace(int finger) {
     if (Get<Input>().m_Space == Space::ENTER)
-        PressEnter();
+        Get<Input>().m_EntersWaiting.push_back(true);
     else if (Get<Input>().m_Space == Space::TOUCH)
         Press(KeyPoint(), finger, false);
 }
@@ -79,8 +79,13 @@ void Input::OnFrame() {
     m_Wheel = std::exchange(m_WheelWaiting, 0.0f);
     m_Back = m_BacksWaiting > 0;
     m_BacksWaiting -= m_Back ? 1 : 0;
-    m_Enter = m_EntersWaiting > 0;
-    m_EntersWaiting -= m_Enter ? 1 : 0;
+    m_Enter = !m_EntersWaiting.empty();
+    m_EnterWasSpace = m_Enter && m_EntersWaiting.front();
+    if (m_Enter)
+        m_EntersWaiting.erase(m_EntersWaiting.begin());
+    m_Tab = m_TabsWaiting.empty() ? 0 : m_TabsWaiting.front();
+    if (!m_TabsWaiting.empty())
+        m_TabsWaiting.erase(m_TabsWaiting.begin());
     m_Arrow = m_ArrowsWaiting.empty() ? Vec2(0) : m_ArrowsWaiting.front();
     if (!m_ArrowsWaiting.empty())
         m_ArrowsWaiting.erase(m_ArrowsWaiting.begin());
@@ -115,7 +120,8 @@ void Input::OnPause(bool paused) {
     m_Waiting.clear();
     m_FingerDown.reset();
     m_BacksWaiting = 0;
-    m_EntersWaiting = 0;
+    m_EntersWaiting.clear();
+    m_TabsWaiting.clear();
     m_ArrowsWaiting.clear();
     if (m_Touch && !IsOver(*m_Touch))
         m_Waiting.push_back({TouchPhase::CANCELLED, m_Touch->position, m_Touch->reachesUi});

@@ -43,8 +43,13 @@ public:
     /// The touch, captured or not.
     static const std::optional<Touch>& GetInterfaceTouch() { return Get<Input>().m_Touch; }
     static bool CapturedBackPressed() { return Get<Input>().m_Back && Get<Input>().m_BackCaptured; }
-    /// The Enter key, for one frame. It is the interface's alone, so a modal canvas gets it too.
+    /// The Enter key, or space standing for it, for one frame. It is the interface's alone, so a modal canvas gets it
+    /// too.
     static bool EnterPressed() { return Get<Input>().m_Enter; }
+    /// Space stood for the Enter key pressed this frame.
+    static bool EnterWasSpace() { return Get<Input>().m_EnterWasSpace; }
+    /// The tab key, for one frame: 1 for the next control, -1 for the one before (with shift), else 0.
+    static int TabPressed() { return Get<Input>().m_Tab; }
     enum class Space {
         /// Touches the screen at `KeyPoint`, where no button sees it: for the game.
         TOUCH,
@@ -69,7 +74,9 @@ public:
     /// A whole stroke that no button sees, from `KeyPoint` along a unit `direction`.
     static void Swipe(Vec2 direction, int finger = 0);
     static void PressBack() { ++Get<Input>().m_BacksWaiting; }
-    static void PressEnter() { ++Get<Input>().m_EntersWaiting; }
+    static void PressEnter() { Get<Input>().m_EntersWaiting.push_back(false); }
+    /// `step` is 1 for tab, -1 for shift and tab.
+    static void PressTab(int step) { Get<Input>().m_TabsWaiting.push_back(step); }
     /// An arrow key, along a unit `direction`: a swipe, unless the interface takes the arrows.
     static void PressArrow(Vec2 direction, int finger);
     static void PressSpace(int finger);
@@ -78,8 +85,8 @@ public:
     /// Something reported is still to be played out.
     static bool HasWaiting() {
         const auto& input = Get<Input>();
-        return !input.m_Waiting.empty() || input.m_BacksWaiting > 0 || input.m_EntersWaiting > 0 ||
-               !input.m_ArrowsWaiting.empty();
+        return !input.m_Waiting.empty() || input.m_BacksWaiting > 0 || !input.m_EntersWaiting.empty() ||
+               !input.m_ArrowsWaiting.empty() || !input.m_TabsWaiting.empty();
     }
     /// No finger is down and nothing reported is still to be played out.
     static bool IsIdle();
@@ -102,8 +109,12 @@ private:
     float m_WheelWaiting = 0;
     int m_BacksWaiting = 0;
     bool m_Back = false;
-    int m_EntersWaiting = 0;
+    /// True for space standing for the key.
+    std::vector<bool> m_EntersWaiting;
     bool m_Enter = false;
+    bool m_EnterWasSpace = false;
+    std::vector<int> m_TabsWaiting;
+    int m_Tab = 0;
     Space m_Space = Space::TOUCH;
     std::vector<Vec2> m_ArrowsWaiting;
     Vec2 m_Arrow{0};

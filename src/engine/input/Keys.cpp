@@ -29,6 +29,10 @@ void PressKey(Key key) {
         return Input::PressArrow({-1, 0}, KEY_FINGER);
     case Key::RIGHT:
         return Input::PressArrow({1, 0}, KEY_FINGER);
+    case Key::TAB:
+        return Input::PressTab(1);
+    case Key::SHIFT_TAB:
+        return Input::PressTab(-1);
     }
 }
 
@@ -38,12 +42,14 @@ void ReleaseKey(Key key) {
 }
 
 std::optional<Key> KeyNamed(std::string_view name) {
+    std::string upper;
     for (const char letter : name)
-        if (letter < 'a' || letter > 'z')
+        if (letter >= 'a' && letter <= 'z')
+            upper += static_cast<char>(letter - 'a' + 'A');
+        else if (letter == '+')
+            upper += '_';
+        else
             return std::nullopt;
-    std::string upper(name);
-    for (char& letter : upper)
-        letter = static_cast<char>(letter - 'a' + 'A');
     return ParseEnum<Key>(upper);
 }
 

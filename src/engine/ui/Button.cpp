@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -42,7 +43,8 @@ void Button::AnswerEnterKey() {
     const auto front = std::ranges::find_if(buttons.rbegin(), buttons.rend(),
                                             [](const Ref<Button>& button) { return button->IsInReachOfKeys(); });
     const Ref<Button> button = front == buttons.rend() ? nullptr : *front;
-    const bool pressed = Input::EnterPressed();
+    // Enter goes to the control that the keys have focused, if any, and else to the main button.
+    const bool pressed = !KeyFocus::Answer() && Input::EnterPressed();
     if (button && button->m_bAnswersSpace)
         Input::SetSpace(Input::Space::ENTER);
     else if (button || EventSystem::TouchedAt(Input::KeyPoint()))

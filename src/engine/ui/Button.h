@@ -12,7 +12,7 @@ public:
 
     /// Once a frame. Of the buttons that answer the Enter key and that a touch could press now, the one that became
     /// active last is clicked by it, and by space while it takes space. Where a page in front takes touches and has
-    /// no such button, space does nothing; elsewhere it is the game's.
+    /// no such button, space does nothing; elsewhere it is the game's. Enter goes first to `KeyFocus`.
     static void AnswerEnterKey();
     /// A touch at its centre would press it now; for a button with no area, which answers keys alone, a touch at its
     /// place would reach its own page. Keys reach only such a button.

@@ -18,6 +18,7 @@ public:
 
 protected:
     friend class EventSystem;
+    friend class KeyFocus;
 
     virtual void OnPress(Vec2 /*point*/) {}
     /// Follows every press, whatever has become of the control. `clicked`: the finger was lifted on it.

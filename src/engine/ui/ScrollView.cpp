@@ -45,6 +45,29 @@ float ScrollView::Position(int axis) const {
     return (m_Content->AnchoredPosition()[axis] - ends[0]) / (ends[1] - ends[0]);
 }
 
+void ScrollView::Reveal(const RectTransform& part) {
+    const RectTransform& window = GetRectTransform();
+    const Rect shown = window.LocalRect();
+    const Rect screen = part.ScreenRect();
+    const Vec2 one = window.ScreenToLocal(screen.min);
+    const Vec2 other = window.ScreenToLocal(screen.max);
+    const Rect wanted{glm::min(one, other), glm::max(one, other)};
+    Vec2 place = m_Content->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!Scrolls(axis))
+            continue;
+        float shift = 0;
+        if (wanted.min[axis] < shown.min[axis])
+            shift = shown.min[axis] - wanted.min[axis];
+        // A part larger than the window shows its top.
+        if (wanted.max[axis] + shift > shown.max[axis])
+            shift = shown.max[axis] - wanted.max[axis];
+        place[axis] = Confine(axis, place[axis] + shift);
+        m_Velocity[axis] = 0;
+    }
+    m_Content->SetAnchoredPosition(place);
+}
+
 void ScrollView::SetPosition(int axis, float position) {
     const Vec2 ends = Ends(axis);
     Vec2 place = m_Content->AnchoredPosition();

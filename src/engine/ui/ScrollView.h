@@ -20,6 +20,8 @@ public:
     Vec2 Velocity() const { return m_Velocity; }
     void SetVelocity(Vec2 velocity) { m_Velocity = velocity; }
     bool IsDragging() const { return m_bDragging; }
+    /// Moves the content the least that brings a rectangle of it into the window, as far as the ends allow.
+    void Reveal(const RectTransform& part);
 
     Ref<RectTransform> m_Content;
     bool m_bHorizontal = false;

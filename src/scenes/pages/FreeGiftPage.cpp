@@ -120,7 +120,12 @@ void BuildFreeGiftPage() {
     auto& screen = page.Add<cFreeGiftScreen>();
     const Widget box = AddBox(page, screen);
     page.Ribbon("UI/FreeGiftScreen/Title", At::Top(0, -176, 440, 92));
-    screen.m_TapToOpen = page.Prompt("UI/FreeGiftScreen/TapToOpen", At::Centre(0, -300, 560, 72), 52);
+    const LabelWidget prompt = page.Prompt("UI/FreeGiftScreen/TapToOpen", At::Centre(0, -300, 560, 72), 52);
+    screen.m_TapToOpen = prompt;
+    // The page has no button while the box waits for a tap, so Enter and space get a key of their own.
+    auto& key = prompt.Group("Key", At::Centre(0, 0, 0)).Add<Button>();
+    key.m_bAnswersEnter = true;
+    key.m_OnClick.Add(&screen, &cFreeGiftScreen::TakeKey);
 
     const LabelWidget prize = page.Outlined("", At::Centre(0, -310, 580, 110), 92).Golden();
     prize.Appearing();

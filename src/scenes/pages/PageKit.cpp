@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyFocus.h"
 #include "scenes/pages/WidgetParts.h"
 #include "ui/cPageStaticOff.h"
 #include "ui/cPageStaticOn.h"
@@ -160,6 +161,27 @@ Canvas& PageKit::BuildCanvas() {
     Canvas& canvas = Canvas::Create(cUIManager::ROOT_NAME, camera, REFERENCE_RESOLUTION);
     canvas.GetObject().Add<EventSystem>();
     return canvas;
+}
+
+void PageKit::BuildFocusFrame(Canvas& canvas) {
+    constexpr float GAP = 6;
+    constexpr float LINE = 8;
+    constexpr float OUTLINE = 4;
+    const Widget frame = Widget(canvas.GetObject()).Group("KeyFocus", At::Centre(0, 0, 0));
+    const Widget ring = frame.Group("Ring").Pulsing(0.02f, 0.9f);
+    // Each side runs along an edge of the control, a little outside it, and overlaps the next at the corners.
+    const auto sides = [](float width) {
+        const float out = GAP + LINE / 2;
+        const float across = 2 * out + width;
+        return std::array{
+            Layout{{0, 1}, {1, 1}, {0, out}, {across, width}}, Layout{{0, 0}, {1, 0}, {0, -out}, {across, width}},
+            Layout{{0, 0}, {0, 1}, {-out, 0}, {width, across}}, Layout{{1, 0}, {1, 1}, {out, 0}, {width, across}}};
+    };
+    for (const Layout& side : sides(LINE + 2 * OUTLINE))
+        ring.Pill(side, INK);
+    for (const Layout& side : sides(LINE))
+        ring.Pill(side, WHITE);
+    KeyFocus::SetFrame(frame.Rect());
 }
 
 Widget PageKit::DeviceOverlay(std::string name) {

@@ -93,6 +93,9 @@ public:
 
     /// A scene's step: the UI camera, the canvas and the event system. It comes before any page.
     static engine::Canvas& BuildCanvas();
+    /// The frame round the control that the keyboard has focused, white outlined in ink as the lockers' choice is.
+    /// It goes from canvas to canvas with the focus.
+    static void BuildFocusFrame(engine::Canvas& canvas);
     /// A canvas of its own above the game, for what the device shows. It starts inactive; while active it takes all
     /// input, and the back key arrives at its `engine::Canvas::m_OnBack`.
     static Widget DeviceOverlay(std::string name);

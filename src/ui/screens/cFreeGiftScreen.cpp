@@ -82,6 +82,11 @@ void cFreeGiftScreen::OnUpdate() {
     }
 }
 
+void cFreeGiftScreen::TakeKey() {
+    if (m_State == eState::WAIT_TO_OPEN_GIFT && m_InputTimer == 0)
+        OpenGift();
+}
+
 void cFreeGiftScreen::OpenGift() {
     if (m_Animator)
         m_Animator->SetTrigger("OpenBox");

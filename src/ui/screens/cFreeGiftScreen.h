@@ -29,6 +29,8 @@ public:
 
     /// The box has opened.
     void AnimationCompleted();
+    /// Enter or space: opens the box as a tap would.
+    void TakeKey();
     void AdvertSeen(bool bReceiveReward);
     bool HasDoubleReward() const { return m_bDoubleReward; }
 
