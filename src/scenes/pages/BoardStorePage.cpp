@@ -122,10 +122,7 @@ void AddTutorial(const PageWidget& page, ScrollView& view) {
     wait.m_Page = cPage::ePage::BOARD_STORE_SCREEN;
     wait.m_Trigger = cTapToPlay::eContinueTrigger::TAP;
     wait.m_fInputDelayTime = 0.6f;
-    // The card has no button, so Enter and space would find nothing to press: a key of their own closes it.
-    auto& key = box.Group("Key", At::Centre(0, 0, 0)).Add<Button>();
-    key.m_bAnswersEnter = true;
-    key.m_OnClick.Add(&wait, &cTapToPlay::TakeKey);
+    PageKit::ContinueOnKeys(box, wait);
     tutorial.m_TextBoxOverlay = box;
 }
 

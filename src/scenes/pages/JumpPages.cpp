@@ -142,6 +142,8 @@ void BuildStageResultPage(const PageKit& kit) {
     cTapToPlay& tap = page.TapToContinue();
     tap.m_Trigger = cTapToPlay::eContinueTrigger::TAP;
     tap.m_fInputDelayTime = 0.3f;
+    // On the card, where a touch reaches the page: the ride shows through the rest of it.
+    PageKit::ContinueOnKeys(card, tap);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumName.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -270,6 +271,12 @@ Widget PageWidget::Background() const {
 
 LabelWidget PageWidget::Title(std::string_view term) const {
     return Outlined(term, At::Top(-40, -60, 300, 72), 52).Aligned(Align::LEFT);
+}
+
+void PageKit::ContinueOnKeys(const Widget& card, cTapToPlay& wait) {
+    auto& key = card.Group("Key", At::Centre(0, 0, 0)).Add<engine::Button>();
+    key.m_bAnswersEnter = true;
+    key.m_OnClick.Add(&wait, &cTapToPlay::TakeKey);
 }
 
 cTapToPlay& PageWidget::TapToContinue(std::string_view term) const {

@@ -117,6 +117,10 @@ public:
     /// A page that an earlier step has built, to add to it.
     PageWidget Existing(cPage::ePage id) const;
 
+    /// A card that waits for a tap has no button for Enter and space to press: this gives it one of no size in its
+    /// middle, which only the keys reach, and which continues as a tap does.
+    static void ContinueOnKeys(const Widget& card, cTapToPlay& wait);
+
 private:
     engine::Object* m_Root;
 };

@@ -80,7 +80,8 @@ void BuildRateMe(const PageKit& kit) {
     page.Heading("UI/RateMe/Title");
     AddStars(page.Row(180));
     page.Body("UI/RateMe/Question");
-    page.Button(eButton::RATE_ME_SCREEN_OK, "UI/RateMe/Rate").WithIcon("heart");
+    // Rating leaves the game for the store, so space, pressed to move on, must not choose it.
+    page.Button(eButton::RATE_ME_SCREEN_OK, "UI/RateMe/Rate").WithIcon("heart").Control().m_bAnswersSpace = false;
     page.Link(eButton::RATE_ME_SCREEN_LATER, "UI/General/Later").AnswersBackKey();
 }
 
@@ -89,7 +90,8 @@ void BuildAllowNotifications(const PageKit& kit) {
     page.Heading("UI/Reminders/Title");
     page.Picture("gift").OutlinedIcon("bell", At::TopRight(2, -10, 68), GOLD).Wiggling();
     page.Body("UI/Reminders/Question");
-    page.Button(eButton::ALLOW_NOTIFICATIONS_OK, "UI/Reminders/Allow");
+    // A permission is given only by a choice, as consent is, and never by space pressed to move on.
+    page.Button(eButton::ALLOW_NOTIFICATIONS_OK, "UI/Reminders/Allow").Control().m_bAnswersSpace = false;
     page.Link(eButton::ALLOW_NOTIFICATIONS_LATER, "UI/General/Later").AnswersBackKey();
 }
 
