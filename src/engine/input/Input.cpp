@@ -54,8 +54,12 @@ void Input::PressSpace(int finger) {
 }
 
 void Input::PressArrow(Vec2 direction, int finger) {
-    if (Get<Input>().m_ArrowsTaken)
-        Get<Input>().m_ArrowsWaiting.push_back(direction);
+    Input& input = Get<Input>();
+    if (input.m_ArrowsTaken)
+        input.m_ArrowsWaiting.push_back(direction);
+    else if (direction.y != 0 && input.m_Space != Space::TOUCH)
+        // A swipe that no button sees does nothing on a page, where a list may want scrolling instead.
+        input.m_KeyWheelWaiting += direction.y;
     else
         Swipe(direction, finger);
 }
@@ -77,6 +81,7 @@ bool Input::IsIdle() {
 
 void Input::OnFrame() {
     m_Wheel = std::exchange(m_WheelWaiting, 0.0f);
+    m_KeyWheel = std::exchange(m_KeyWheelWaiting, 0.0f);
     m_Back = m_BacksWaiting > 0;
     m_BacksWaiting -= m_Back ? 1 : 0;
     m_Enter = !m_EntersWaiting.empty();

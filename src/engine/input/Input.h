@@ -29,6 +29,8 @@ public:
     static bool BackPressed() { return Get<Input>().m_Back && !Get<Input>().m_BackCaptured; }
     /// Notches turned this frame, away from the player above 0.
     static float Wheel() { return Get<Input>().m_Wheel; }
+    /// Notches given this frame by the up and down keys, which turn what lies at `KeyPoint` as the wheel would.
+    static float KeyWheel() { return Get<Input>().m_KeyWheel; }
     /// Where the mouse or the finger was last seen.
     static Vec2 Pointer() { return Get<Input>().m_Pointer; }
 
@@ -59,7 +61,8 @@ public:
     };
     /// What space does when it next goes down. The interface says so once a frame.
     static void SetSpace(Space space) { Get<Input>().m_Space = space; }
-    /// While it holds, an arrow key touches nothing and is read with `ArrowPressed`; otherwise it is a swipe.
+    /// While it holds, an arrow key touches nothing and is read with `ArrowPressed`. Otherwise up and down scroll a
+    /// page in front that takes touches, and elsewhere an arrow is a swipe.
     static void SetArrowsTaken(bool taken) { Get<Input>().m_ArrowsTaken = taken; }
     /// The unit direction of an arrow key taken, for one frame, unless something captures the finger; else zero.
     static Vec2 ArrowPressed() { return Get<Input>().m_BackCaptured ? Vec2(0) : Get<Input>().m_Arrow; }
@@ -107,6 +110,8 @@ private:
     Vec2 m_Pointer{0};
     float m_Wheel = 0;
     float m_WheelWaiting = 0;
+    float m_KeyWheel = 0;
+    float m_KeyWheelWaiting = 0;
     int m_BacksWaiting = 0;
     bool m_Back = false;
     /// True for space standing for the key.

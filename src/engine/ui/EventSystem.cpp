@@ -107,7 +107,9 @@ void EventSystem::OnUpdate() {
     if (Canvas* modal = Canvas::TopModal(); modal && Input::CapturedBackPressed())
         modal->m_OnBack.Raise();
     if (Input::Wheel() != 0)
-        TurnWheel(Input::Wheel());
+        TurnWheel(Input::Pointer(), Input::Wheel());
+    if (Input::KeyWheel() != 0)
+        TurnWheel(Input::KeyPoint(), Input::KeyWheel());
 
     const std::optional<Touch> touch = Input::GetInterfaceTouch();
     if (!touch || !touch->reachesUi || touch->phase == TouchPhase::CANCELLED)
@@ -159,8 +161,8 @@ void EventSystem::Release(bool clicked) {
         pressed->OnRelease(clicked);
 }
 
-void EventSystem::TurnWheel(float notches) {
-    Ref<Control> control = Touched(Input::Pointer());
+void EventSystem::TurnWheel(Vec2 point, float notches) {
+    Ref<Control> control = Touched(point);
     while (control && !(control->IsLive() && control->OnWheel(notches)))
         control = Above(*control);
 }

@@ -38,7 +38,7 @@ private:
     void Continue(Vec2 point);
     void BeginDrag(Vec2 point);
     void Release(bool clicked);
-    static void TurnWheel(float notches);
+    static void TurnWheel(Vec2 point, float notches);
 
     /// Where the finger came down, even on a locked control, until a drag has been offered from there.
     Ref<Control> m_Touched;

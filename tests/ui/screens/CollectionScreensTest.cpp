@@ -243,3 +243,20 @@ TEST_F(CollectionScreens, QuittingWhileTheTrialsGemsFlyDoesNotPayThemAgain) {
 }
 
 } // namespace
+
+TEST_F(CollectionScreens, TheUpAndDownKeysScrollTheBoardsAsTheWheelDoes) {
+    ToTitle();
+    Play("give " + RiderId(32) + " 1\n give " + RiderId(33) + " 1\n pref prefs_key_boardstore_tutorial_complete 2");
+    Earn(eTier::DIAMOND, eBoard::RIGHT);
+    // After the list's first showing of how far it runs.
+    Play("press TITLE_SCREEN_BOARD\n wait 4\n expect buttons lacks CLAIM_DIAMOND_RIGHT");
+    const auto press = [this](const std::string& key) {
+        for (int time = 0; time < 20; ++time)
+            Play("key " + key + "\n wait 0.05");
+        Play("wait 1");
+    };
+    press("down");
+    Play("expect buttons has CLAIM_DIAMOND_RIGHT");
+    press("up");
+    Play("expect buttons lacks CLAIM_DIAMOND_RIGHT");
+}
