@@ -81,6 +81,12 @@ TEST(Texts, QuotesOutsideTextOnOneShortLine) {
     EXPECT_TRUE(quoted.starts_with("\"\xc3\xa9\xc3\xa9")) << quoted;
     EXPECT_TRUE(quoted.ends_with("... (5000000 bytes)")) << quoted;
     EXPECT_TRUE(IsUtf8(quoted)) << quoted;
+    // Where a line gives the value bare, it is cut the same way, and still kept on its line.
+    EXPECT_EQ(Capped("_B"), "_B");
+    EXPECT_EQ(Capped("a\nb"), R"(a\nb)");
+    EXPECT_TRUE(Capped(flood).starts_with("\xc3\xa9\xc3\xa9"));
+    EXPECT_TRUE(Capped(flood).ends_with("\xa9... (5000000 bytes)"));
+    EXPECT_LT(Capped(flood).size(), 200U);
 }
 
 TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
