@@ -200,7 +200,7 @@ TEST_F(RemoteGameTest, AbsurdDifficultyRecordsNeitherHangNorBreakARide) {
                 press TITLE_SCREEN_PLAY
                 wait 60
                 expect faults == 0)");
-        EXPECT_FALSE(Logged("Skipped the remote record"));
+        EXPECT_FALSE(Logged("so the whole record is ignored"));
     }
 }
 
