@@ -41,7 +41,7 @@ void cRemoteAssetData::OnCreate() {
     }
     m_AssetVariantSuffix = Prefs::GetString(ASSET_VARIANT_SUFFIX_KEY);
     Log::Info("cRemoteAssetData: {} variant suffix is currently {}", m_CRCName,
-              m_AssetVariantSuffix.empty() ? "not set" : Quoted(m_AssetVariantSuffix));
+              m_AssetVariantSuffix.empty() ? "not set" : Capped(m_AssetVariantSuffix));
 }
 
 void cRemoteAssetData::OnUpdate() {
@@ -89,12 +89,16 @@ void cRemoteAssetData::ProcessAssetsJson() {
         SaveManifest();
     for (const auto& [name, crc] : crcs.items()) {
         const std::string known = GetAssetCRCValue(name);
-        if (!IsSafeAssetName(name))
-            Log::Error("Remote data: the set \"{}\" lists an asset whose name would lead out of its folder. It is "
-                       "not asked for.",
-                       m_CRCName);
-        else if (!name.starts_with('.') && (known.empty() || known != JsonText(crc)))
+        if (!IsSafeAssetName(name)) {
+            // The list is gone through again at every poll, and the name needs saying once.
+            if (m_UnsafeNamesLogged.insert(name).second)
+                Log::Error("Remote data: the set \"{}\" lists the asset {}, whose name would lead out of its folder. "
+                           "It is not asked for.",
+                           m_CRCName, Quoted(name));
+        } else if (!name.starts_with('.') && (known.empty() || known != JsonText(crc)) &&
+                   !IsRefused(name, JsonText(crc))) {
             m_AssetsToProcess.push_back({name, JsonText(crc)});
+        }
     }
 }
 
@@ -112,7 +116,7 @@ Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
             asset.assetName,
             fmt::format("CRC Mismatch: the file's checksum is {}, and the list gives {}", checksum, asset.crc));
     else if (ParseJsonObject(response.m_Body, problem).is_null())
-        AssetDownloadFailed(asset.assetName, problem); // A checksum vouches for the bytes, not for what they hold.
+        RefuseAsset(asset, problem); // A checksum vouches for the bytes, not for what they hold.
     else if (!HasRoomFor(asset.assetName, response.m_Body))
         AssetDownloadFailed(asset.assetName, "the downloaded assets would take more than the room kept for them");
     else
@@ -125,6 +129,19 @@ Routine cRemoteAssetData::DownloadAsset(sRemoteAsset asset) {
 void cRemoteAssetData::AssetDownloadFailed(const std::string& name, const std::string& error) const {
     Log::Error("Remote data: the asset {} of the set \"{}\" is refused: {}. It is asked for again at the next poll.",
                Quoted(name), m_CRCName, error);
+}
+
+void cRemoteAssetData::RefuseAsset(const sRemoteAsset& asset, const std::string& error) {
+    // The file arrived whole and matched its checksum, so asking for it again would only bring the same bytes.
+    m_RefusedAssets[asset.assetName] = asset.crc;
+    Log::Error("Remote data: the asset {} of the set \"{}\" is refused: {}. It is not asked for again until its "
+               "checksum changes.",
+               Quoted(asset.assetName), m_CRCName, error);
+}
+
+bool cRemoteAssetData::IsRefused(const std::string& name, const std::string& crc) const {
+    const auto refused = m_RefusedAssets.find(name);
+    return refused != m_RefusedAssets.end() && refused->second == crc;
 }
 
 void cRemoteAssetData::AcceptAsset(const sRemoteAsset& asset, const std::string& text) {
@@ -169,7 +186,7 @@ bool cRemoteAssetData::RefreshAssetObject(const std::string& name, Component* ob
     if (!asset || entry == m_AssetManifest.end())
         return false;
     if (hasVariant)
-        Log::Info("cRemoteAssetData: Using {} variant file {}", m_CRCName, Quoted(variantName));
+        Log::Info("cRemoteAssetData: Using {} variant file {}", m_CRCName, Capped(variantName));
     asset->OverwriteFromJson(entry->second.assetData, "the asset " + Quoted(entry->first));
     return true;
 }
@@ -178,7 +195,7 @@ void cRemoteAssetData::SetVariantSuffix(const std::string& suffix) {
     const std::string stored = suffix.empty() ? "" : "_" + suffix;
     if (stored == m_AssetVariantSuffix)
         return;
-    Log::Info("cRemoteAssetData: Switching to {} variant suffix {}", m_CRCName, Quoted(suffix));
+    Log::Info("cRemoteAssetData: Switching to {} variant suffix {}", m_CRCName, Capped(suffix));
     m_AssetVariantSuffix = stored;
     Prefs::SetString(ASSET_VARIANT_SUFFIX_KEY, stored);
     RefreshAssets(true);

@@ -4,6 +4,7 @@
 #include "framework/remotedata/cRemoteData.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Vantor::RemoteData {
@@ -75,6 +76,9 @@ private:
     engine::Routine DownloadAsset(sRemoteAsset asset);
     bool HasRoomFor(const std::string& name, const std::string& assetData) const;
     void AcceptAsset(const sRemoteAsset& asset, const std::string& text);
+    /// Logs why an asset that arrived whole cannot be used, and remembers it for this launch.
+    void RefuseAsset(const sRemoteAsset& asset, const std::string& error);
+    bool IsRefused(const std::string& name, const std::string& crc) const;
 
     std::vector<sRemoteAsset> m_AssetsToProcess;
     std::vector<std::string> m_NewAssets;
@@ -86,6 +90,10 @@ private:
     bool m_bRefreshAssets = false;
     /// Empty, or "_" and the variant's name.
     std::string m_AssetVariantSuffix;
+    /// The names that would lead out of the set's folder, and have been logged in this launch.
+    std::set<std::string> m_UnsafeNamesLogged;
+    /// Asset name to the checksum of a file that arrived whole in this launch and could not be used.
+    std::map<std::string, std::string> m_RefusedAssets;
 };
 
 } // namespace Vantor::RemoteData

@@ -28,9 +28,11 @@ Bytes ManifestKey() {
 
 platform::Json ReadManifest(const std::string& path) {
     std::istringstream file(Files::Read(path).value_or(""));
-    platform::Json manifest = ParseJson(StreamEncryption::CreateDecryptionStream(ManifestKey(), file).ReadToEnd());
-    if (!manifest.is_object())
-        throw std::runtime_error(path + " does not hold a JSON object");
+    std::string problem;
+    platform::Json manifest =
+        ParseJsonObject(StreamEncryption::CreateDecryptionStream(ManifestKey(), file).ReadToEnd(), problem);
+    if (manifest.is_null())
+        throw std::runtime_error(path + " does not hold a JSON object: " + problem);
     return manifest;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "framework/remotedata/cRemoteDataManager.h"
 #include "framework/util/Crc32.h"
+#include "platform/formats/Texts.h"
 #include "platform/net/HttpRequest.h"
 
 #include <fmt/format.h>
@@ -94,7 +95,9 @@ Routine cRemoteData::Download() {
 }
 
 void cRemoteData::Refuse(const std::string& path, std::string_view reason) {
-    Log::Error("Remote data: the set \"{}\" from {} is refused: {}. The copy held is kept.", m_CRCName, path, reason);
+    // A root may come from a host, at any length.
+    Log::Error("Remote data: the set \"{}\" from {} is refused: {}. The copy held is kept.", m_CRCName, Quoted(path),
+               reason);
     RemoteDataFailed();
 }
 

@@ -20,7 +20,7 @@ constexpr int m_FailureMaxLimit = 1;
 constexpr int MAX_ATTEMPTS = 10;
 
 void RefuseChecksumList(const std::string& path, std::string_view reason) {
-    Log::Error("Remote data: the checksum list {} is refused: {}.", path, reason);
+    Log::Error("Remote data: the checksum list {} is refused: {}.", Quoted(path), reason);
 }
 
 } // namespace

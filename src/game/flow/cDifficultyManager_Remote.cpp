@@ -1,10 +1,10 @@
 // The difficulty's share of the remote "tweakables" set. A record is one text of fields with '|' between them.
 #include "game/flow/cDifficultyManager.h"
 
-#include "engine/core/Log.h"
 #include "framework/remotedata/cRemoteData.h"
 #include "game/course/cMountainManager.h"
 #include "game/flow/cMasterManager.h"
+#include "platform/formats/Json.h"
 #include "platform/formats/Numbers.h"
 #include "platform/formats/Texts.h"
 
@@ -18,8 +18,18 @@ namespace {
 using Level = cDifficultyManager::LevelSettings;
 using Difficulty = cDifficultyManager::DifficultySettings;
 
+/// A field of a record, and whether it must be above 0.
 template <class Record>
-using Field = std::variant<float Record::*, int Record::*>;
+struct Field {
+    template <class Member>
+    Field(Member Record::*member, bool aboveZero = false) : m_Member(member), m_bAboveZero(aboveZero) {}
+
+    std::variant<float Record::*, int Record::*> m_Member;
+    bool m_bAboveZero;
+};
+
+/// A mover's acceleration is its speed divided by a time drawn between two of these.
+constexpr bool ACCELERATION_TIME = true;
 
 const std::vector<Field<Level>> LEVEL_FIELDS{
     &Level::m_fPlayerMaxSpeed,        &Level::m_fPlayerMaxAcceleration, &Level::m_fSuperJumpStartSpeed,
@@ -35,13 +45,13 @@ const std::vector<Field<Difficulty>> DIFFICULTY_FIELDS{
     &Difficulty::m_fDynamicObstacleMaxChance,
     &Difficulty::m_fSledgerMinSpeed,
     &Difficulty::m_fSledgerMaxSpeed,
-    &Difficulty::m_fSledgerMinAccelerationTime,
-    &Difficulty::m_fSledgerMaxAccelerationTime,
+    {&Difficulty::m_fSledgerMinAccelerationTime, ACCELERATION_TIME},
+    {&Difficulty::m_fSledgerMaxAccelerationTime, ACCELERATION_TIME},
     &Difficulty::m_fSledgerLaneTriggerDistance,
     &Difficulty::m_fSkierMinSpeed,
     &Difficulty::m_fSkierMaxSpeed,
-    &Difficulty::m_fSkierMinAccelerationTime,
-    &Difficulty::m_fSkierMaxAccelerationTime,
+    {&Difficulty::m_fSkierMinAccelerationTime, ACCELERATION_TIME},
+    {&Difficulty::m_fSkierMaxAccelerationTime, ACCELERATION_TIME},
     &Difficulty::m_nSkierTilesBeforeDirectionChange,
     &Difficulty::m_fSkierDirectionChangeSpeedChange,
     &Difficulty::m_fSkierLaneTriggerDistance,
@@ -66,51 +76,58 @@ constexpr std::array<std::pair<const char*, cDifficultyManager::eDifficulty>, 6>
 /// Counts of rows and tiles are added and multiplied all over the course; within this they cannot overflow.
 constexpr int MOST_TILES = 100'000;
 
-bool Parse(std::string_view text, float& value) {
+/// What is wanted, for the log, when the text is not it.
+std::optional<std::string> Parse(std::string_view text, float& value, bool aboveZero) {
     const std::optional<float> number = platform::ParseFloat(text);
     value = number.value_or(0.0f);
-    return number && std::isfinite(value);
+    if (number && std::isfinite(value) && (!aboveZero || value > 0.0f))
+        return std::nullopt;
+    return aboveZero ? "a number above 0" : "a number";
 }
 
-bool Parse(std::string_view text, int& value) {
+std::optional<std::string> Parse(std::string_view text, int& value, bool /*aboveZero*/) {
     const std::optional<int> number = platform::ParseInt(text);
     value = number.value_or(0);
-    return number && value >= -MOST_TILES && value <= MOST_TILES;
+    if (number && value >= -MOST_TILES && value <= MOST_TILES)
+        return std::nullopt;
+    return fmt::format("a whole number from {} to {}", -MOST_TILES, MOST_TILES);
 }
 
-bool IsUsable(const Level& /*level*/) {
-    return true;
-}
-
-/// A mover's acceleration is its speed divided by a time drawn between these.
-bool IsUsable(const Difficulty& settings) {
-    return std::min({settings.m_fSledgerMinAccelerationTime, settings.m_fSledgerMaxAccelerationTime,
-                     settings.m_fSkierMinAccelerationTime, settings.m_fSkierMaxAccelerationTime}) > 0.0f;
+std::string SetOf(std::string_view crcName) {
+    return "the set " + platform::Quoted(crcName);
 }
 
 /// Takes over all of a record's fields or none of them.
 template <class Record>
-void ReadRecord(const std::string& key, const std::string& text, const std::vector<Field<Record>>& fields,
-                Record& record) {
+void ReadRecord(std::string_view crcName, const std::string& key, const std::string& text,
+                const std::vector<Field<Record>>& fields, Record& record) {
     if (text.empty())
         return;
     const auto texts = platform::Split(text, '|');
+    if (texts.size() < fields.size()) {
+        platform::ReportMistyped(SetOf(crcName), platform::Quoted(key),
+                                 fmt::format("a record of {} fields", texts.size()),
+                                 fmt::format("one of {}", fields.size()), "the whole record is ignored");
+        return;
+    }
     Record changed = record;
-    bool valid = texts.size() >= fields.size();
-    for (size_t i = 0; valid && i < fields.size(); ++i)
-        valid = std::visit([&](auto field) { return Parse(texts[i], changed.*field); }, fields[i]);
-
-    if (valid && IsUsable(changed))
-        record = std::move(changed);
-    else
-        Log::Error("[cDifficultyManager] Skipped the remote record {}: a field is missing or unusable", key);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<std::string> wanted = std::visit(
+            [&](auto member) { return Parse(texts[i], changed.*member, fields[i].m_bAboveZero); }, fields[i].m_Member);
+        if (wanted) {
+            platform::ReportMistyped(SetOf(crcName), fmt::format("field {} of {}", i + 1, platform::Quoted(key)),
+                                     platform::Quoted(texts[i]), *wanted, "the whole record is ignored");
+            return;
+        }
+    }
+    record = std::move(changed);
 }
 
 /// The premium pickup's row is drawn from what is left between the first window of tiles and the section's drop.
-bool HasRoomForPickups(int stageLength) {
+int FewestTilesInAStage() {
     const cMountainManager& course = *Hub()->m_MountainManager;
     const int window = course.m_WalkableSize + course.m_OffPisteSize;
-    return stageLength > window + 3 * course.m_WalkableSize && stageLength <= MOST_TILES;
+    return window + 3 * course.m_WalkableSize + 1;
 }
 
 } // namespace
@@ -120,20 +137,25 @@ void cDifficultyManager::onRemoteDataProcessed(cRemoteData& remoteData, std::str
         return;
     const platform::XmlNode node = remoteData.GetNodeFromXML(m_RemoteCRCName, {});
 
-    if (const int length = remoteData.GetIntFromXml("stageLength", node, m_nStageLength); HasRoomForPickups(length))
-        m_nStageLength = length;
+    // Read as a text, since a length that is not a number is ignored like one that is too short, not read as 0.
+    const std::string length = remoteData.GetStringFromXml("stageLength", node, std::to_string(m_nStageLength));
+    const std::optional<int> tiles = platform::ParseInt(length);
+    if (tiles && *tiles >= FewestTilesInAStage() && *tiles <= MOST_TILES)
+        m_nStageLength = *tiles;
     else
-        Log::Error("[cDifficultyManager] Ignored the remote stageLength {}", length);
+        platform::ReportMistyped(SetOf(crcName), platform::Quoted("stageLength"), platform::Quoted(length),
+                                 fmt::format("a whole number from {} to {}", FewestTilesInAStage(), MOST_TILES),
+                                 "it is ignored");
 
     if (!remoteData.GetBoolFromXml("ChangeMadeToDifficultySettings", node, false))
         return;
 
     for (size_t i = 0; i < m_LevelSettings.size(); ++i) {
         const std::string key = fmt::format("LevelSettings_{}", i + 1);
-        ReadRecord(key, remoteData.GetStringFromXml(key, node, ""), LEVEL_FIELDS, m_LevelSettings[i]);
+        ReadRecord(crcName, key, remoteData.GetStringFromXml(key, node, ""), LEVEL_FIELDS, m_LevelSettings[i]);
     }
     for (const auto& [key, difficulty] : DIFFICULTY_KEYS)
-        ReadRecord(key, remoteData.GetStringFromXml(key, node, ""), DIFFICULTY_FIELDS, SettingsOf(difficulty));
+        ReadRecord(crcName, key, remoteData.GetStringFromXml(key, node, ""), DIFFICULTY_FIELDS, SettingsOf(difficulty));
 
     m_nTutorialDifficultyStages =
         remoteData.GetIntFromXml("Tutorial_Difficulty_Stages", node, m_nTutorialDifficultyStages);

@@ -53,6 +53,17 @@ std::size_t CharacterLength(std::string_view text) {
     return second >= form->secondFirst && second <= form->secondLast && restFit ? form->length : 0;
 }
 
+/// Escaped as JSON, and cut after its first hundred bytes or so, with its whole length said.
+std::string Escaped(std::string_view text, bool quoted) {
+    std::size_t cut = std::min(text.size(), MAX_QUOTED_BYTES);
+    while (cut > 0 && cut < text.size() && IsContinuation(static_cast<unsigned char>(text[cut])))
+        --cut;
+    std::string escaped = WriteJson(std::string(text.substr(0, cut)));
+    if (!quoted)
+        escaped = escaped.substr(1, escaped.size() - 2);
+    return cut == text.size() ? escaped : fmt::format("{}... ({} bytes)", escaped, text.size());
+}
+
 } // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -104,12 +115,11 @@ bool IsUtf8(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    if (text.size() <= MAX_QUOTED_BYTES)
-        return WriteJson(std::string(text));
-    std::size_t cut = MAX_QUOTED_BYTES;
-    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut])))
-        --cut;
-    return fmt::format("{}... ({} bytes)", WriteJson(std::string(text.substr(0, cut))), text.size());
+    return Escaped(text, true);
+}
+
+std::string Capped(std::string_view text) {
+    return Escaped(text, false);
 }
 
 } // namespace platform

@@ -20,5 +20,7 @@ bool IsUtf8(std::string_view text);
 /// cut after its first hundred bytes or so, with its whole length said, so that a host or a hand-made file cannot
 /// fill the log.
 std::string Quoted(std::string_view text);
+/// Outside text where a line gives it bare: escaped and cut as Quoted, without the quotes.
+std::string Capped(std::string_view text);
 
 } // namespace platform

@@ -19,8 +19,8 @@ public:
     XmlDocument();
     ~XmlDocument();
 
-    /// Throws when the text is not well-formed UTF-8 XML, nests deeper than MAX_DEPTH or has too many nodes to read in
-    /// a frame, and then keeps what it held.
+    /// Throws when the text is not well-formed UTF-8 XML, refers to a character that no text can hold, nests deeper
+    /// than MAX_DEPTH or has too many nodes to read in a frame, and then keeps what it held.
     void Load(std::string_view text);
     /// The document itself: the parent of its one element.
     XmlNode Root() const;

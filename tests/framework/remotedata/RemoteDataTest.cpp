@@ -9,13 +9,16 @@
 #include "framework/remotedata/cRemoteAssetData.h"
 #include "framework/remotedata/cRemoteConfigClient.h"
 #include "framework/remotedata/cRemoteDataManager.h"
+#include "framework/util/StreamEncryption.h"
 #include "platform/Settings.h"
+#include "platform/crypto/Base64.h"
 #include "support/ServicesTest.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <sstream>
 
 using namespace engine;
 using namespace testing;
@@ -137,8 +140,8 @@ TEST_F(RemoteDataTest, ABadHostLeavesTheDataTheSavedCopyAndTheChecksumAsTheyWere
     LaunchWith();
     const auto before = Stored();
     const std::string path = Path("tweakables.xml");
-    const std::string set = "the set \"tweakables\" from https://" + m_Host.Host() + path + " is refused: ";
-    const std::string list = "the checksum list https://" + m_Host.Host() + Path("crc.json") + " is refused: ";
+    const std::string set = "the set \"tweakables\" from \"https://" + m_Host.Host() + path + "\" is refused: ";
+    const std::string list = "the checksum list \"https://" + m_Host.Host() + Path("crc.json") + "\" is refused: ";
     struct Trouble {
         std::string name;
         std::function<void()> make;
@@ -155,6 +158,9 @@ TEST_F(RemoteDataTest, ABadHostLeavesTheDataTheSavedCopyAndTheChecksumAsTheyWere
         {"not UTF-8",
          [&] { m_Host.Publish("tweakables.xml", "<tweakables><gems>2</gems><n>caf\xe9</n></tweakables>"); },
          set + "Malformed XML: it is not UTF-8"},
+        {"a reference to no character",
+         [&] { m_Host.Publish("tweakables.xml", R"(<tweakables><gems t="a&#xD800;b">2</gems></tweakables>)"); },
+         set + R"(Malformed XML: the reference "&#xD800;" names no character that a text can hold)"},
         {"too much", [&] { m_Host.Publish("tweakables.xml", Tuning(2) + std::string(3'000'000, ' ')); },
          set + "the download failed"},
         {"a garbage list", [&] { m_Host.Serve(Path("crc.json"), "[1, 2"); }, list + "it is cut short after 5 bytes"},
@@ -192,7 +198,7 @@ TEST_F(RemoteDataTest, AJsonSetThatDoesNotParseKeepsItsCopyItsChecksumAndItsAsse
     };
     const auto before = stored();
     const std::string refusal =
-        "the set \"remote_data\" from https://" + m_Host.Host() + Path("remote_data.json") + " is refused: ";
+        "the set \"remote_data\" from \"https://" + m_Host.Host() + Path("remote_data.json") + "\" is refused: ";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"crcs": {"Sledge.json": )", "it is cut short after 25 bytes"},
         {"[]", "it is a list, not an object"},
@@ -227,7 +233,17 @@ TEST_F(RemoteDataTest, AnAssetThatMatchesItsChecksumButDoesNotParseReplacesNothi
     TakeErrors();
     PollAgain();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the asset \"Sledge.json\" of the set \"remote_data\" is refused: "
-                                                    "it is cut short after 11 bytes")));
+                                                    "it is cut short after 11 bytes. It is not asked for again until "
+                                                    "its checksum changes.")));
+    // Neither fetched nor logged again in this launch, until it changes.
+    m_Host.TakeRequests();
+    PollAgain();
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre(Path("crc.json")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    PublishAssets({{"Sledge.json", R"({"speed": 4)"}});
+    PollAgain();
+    EXPECT_THAT(m_Host.TakeRequests(), Contains(Path("remote_data/files/Sledge.json")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is cut short after 11 bytes")));
     LaunchWith();
     EXPECT_EQ(Assets().GetAssetCRCValue("Sledge.json"), good);
     auto& sledge = Object::Create("Sledge").Add<Sledge>();
@@ -241,15 +257,28 @@ TEST_F(RemoteDataTest, EachRefusalIsLoggedOnceAndAGameThatAsksNobodyLogsNone) {
     EXPECT_EQ(Manager().GetDownloadState(), cRemoteDataManager::eState::STATE_NONE);
     EXPECT_FALSE(Logged("Remote data:"));
 
-    LaunchWith({"a", "b"});
+    // A root, which a host may also set, is quoted only so far.
+    LaunchWith({"a", std::string(5'000, 'b')});
+    std::vector<std::string> all;
     for (int poll = 0; poll < 3; ++poll) {
         RunSeconds(30);
         const std::vector<std::string> errors = TakeErrors();
         EXPECT_EQ(errors.size(), m_Host.TakeRequests().size());
-        EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(HasSubstr("crc.json is refused: the download failed (HTTP "
-                                                                 "status 404)"))));
+        EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(AllOf(HasSubstr(" is refused: the download failed (HTTP "
+                                                                       "status 404)"),
+                                                             SizeIs(Lt(300))))));
+        all.insert(all.end(), errors.begin(), errors.end());
         PollAgain();
     }
+    EXPECT_THAT(all,
+                AllOf(Contains(HasSubstr("/crc.json\" is refused")), Contains(HasSubstr("bbb\"... (5049 bytes)"))));
+    const std::string root(5'000, 'r');
+    m_Host.Publish("tweakables.xml", Tuning(1), root);
+    m_Host.Serve(Path("tweakables.xml", root), Tuning(1), 500);
+    TakeErrors();
+    LaunchWith({root});
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("the set \"tweakables\" from \"https://"),
+                                                HasSubstr("rrr\"... (5055 bytes) is refused"), SizeIs(Lt(300)))));
 }
 
 TEST_F(RemoteDataTest, ASlowSetStallsNoFrameAndALaterPollWaitsForIt) {
@@ -478,6 +507,22 @@ TEST_F(RemoteDataTest, AnAssetSetsOnlyDeclaredFieldsAndIsKeptEnciphered) {
     EXPECT_FALSE(Assets().RegisterAsset(sledge));
 }
 
+TEST_F(RemoteDataTest, AManifestThatDoesNotParseSaysWhy) {
+    for (const auto& [text, reason] :
+         {std::pair{R"({"Sledge.json": )", "it is cut short after 16 bytes"}, {"[]", "it is a list, not an object"}}) {
+        std::ostringstream file;
+        auto stream = Vantor::StreamEncryption::CreateEncryptionStream(
+            platform::Base64::Decode(Vantor::VantApp::GetUniqueGameID()), file);
+        stream.Write(text);
+        stream.Close();
+        Files::Write(Application::DataPath("remote_data_manifest .dat"), file.str());
+        LaunchWith();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("remote_data_manifest .dat does not hold a JSON object: " +
+                                                     std::string(reason))))
+            << text;
+    }
+}
+
 TEST_F(RemoteDataTest, AVariantIsPreferredAsSoonAsItArrives) {
     PublishAssets({{"Sledge.json", R"({"speed": 2})"}});
     LaunchWith();
@@ -488,8 +533,17 @@ TEST_F(RemoteDataTest, AVariantIsPreferredAsSoonAsItArrives) {
     PublishAssets({{"Sledge.json", R"({"speed": 2})"}, {"Sledge.json_B", R"({"speed": 3})"}});
     PollAgain();
     EXPECT_EQ(sledge.speed, 3);
+    LaunchWith();
+    auto& again = Object::Create("Sledge").Add<Sledge>();
+    Assets().RegisterAsset(&again);
+    EXPECT_EQ(again.speed, 3);
     Assets().SetVariantSuffix("");
-    EXPECT_EQ(sledge.speed, 2);
+    EXPECT_EQ(again.speed, 2);
+    // The game's own words, with the names as they are.
+    for (const char* line :
+         {"cRemoteAssetData: Switching to remote_data variant suffix B", "Using remote_data variant file Sledge.json_B",
+          "cRemoteAssetData: remote_data variant suffix is currently _B"})
+        EXPECT_TRUE(Logged(line)) << line;
 }
 
 TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAgain) {
@@ -500,12 +554,18 @@ TEST_F(RemoteDataTest, UnsafeAssetNamesAreNeverAskedForAndAFailedAssetIsTriedAga
     EXPECT_THAT(m_Host.TakeRequests(),
                 ElementsAre(Path("crc.json"), Path("remote_data.json"), Path("remote_data/files/%2e%2e/a?b")));
     EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), "");
-    const auto unsafe = HasSubstr("the set \"remote_data\" lists an asset whose name would lead out of its folder");
-    EXPECT_THAT(TakeErrors(), ElementsAre(unsafe, unsafe, unsafe, unsafe,
-                                          HasSubstr("the asset \"%2e%2e/a?b\" of the set \"remote_data\" is refused: "
-                                                    "CRC Mismatch: the file's checksum is")));
+    const auto unsafe = [](const std::string& name) {
+        return HasSubstr("the set \"remote_data\" lists the asset " + name +
+                         ", whose name would lead out of its "
+                         "folder. It is not asked for.");
+    };
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(unsafe(R"("../x")"), unsafe(R"("a\nb")"), unsafe(R"("a/../../x")"), unsafe(R"("a\\b")"),
+                            HasSubstr("the asset \"%2e%2e/a?b\" of the set \"remote_data\" is refused: "
+                                      "CRC Mismatch: the file's checksum is")));
     m_Host.Serve(Path("remote_data/files/%2e%2e/a?b"), "{}");
     PollAgain();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(Assets().GetAssetCRCValue("%2e%2e/a?b"), cRemoteData::ComputeChecksumText("{}"));
 }
 

@@ -70,8 +70,8 @@ TEST_F(RemoteGameTest, AnAdvertSetCutShortLeavesTheVideosPayingWhatTheLastGoodOn
         Play("until buttons TITLE_SCREEN_PLAY\nwait 1");
         EXPECT_EQ(pays(), 9) << launch;
     }
-    EXPECT_TRUE(Logged("the set \"adverts\" from https://" + m_Host.Host() + ContentHost::PathOf("adverts.json") +
-                       " is refused: it is cut short after 26 bytes"));
+    EXPECT_TRUE(Logged("the set \"adverts\" from \"https://" + m_Host.Host() + ContentHost::PathOf("adverts.json") +
+                       "\" is refused: it is cut short after 26 bytes"));
 }
 
 TEST_F(RemoteGameTest, AnAdvertRewardOfTheWrongTypeIsNamedOnceAndTheBuiltInOneHolds) {
@@ -200,7 +200,7 @@ TEST_F(RemoteGameTest, AbsurdDifficultyRecordsNeitherHangNorBreakARide) {
                 press TITLE_SCREEN_PLAY
                 wait 60
                 expect faults == 0)");
-        EXPECT_FALSE(Logged("Skipped the remote record"));
+        EXPECT_FALSE(Logged("so the whole record is ignored"));
     }
 }
 

@@ -81,6 +81,12 @@ TEST(Texts, QuotesOutsideTextOnOneShortLine) {
     EXPECT_TRUE(quoted.starts_with("\"\xc3\xa9\xc3\xa9")) << quoted;
     EXPECT_TRUE(quoted.ends_with("... (5000000 bytes)")) << quoted;
     EXPECT_TRUE(IsUtf8(quoted)) << quoted;
+    // Where a line gives the value bare, it is cut the same way, and still kept on its line.
+    EXPECT_EQ(Capped("_B"), "_B");
+    EXPECT_EQ(Capped("a\nb"), R"(a\nb)");
+    EXPECT_TRUE(Capped(flood).starts_with("\xc3\xa9\xc3\xa9"));
+    EXPECT_TRUE(Capped(flood).ends_with("\xa9... (5000000 bytes)"));
+    EXPECT_LT(Capped(flood).size(), 200U);
 }
 
 TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
@@ -90,6 +96,11 @@ TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
     EXPECT_THROW(document.Load("<a>" + Repeat("<b/>", 400'000) + "</a>"), std::runtime_error);
     EXPECT_THROW(document.Load("<a><b></a>"), std::runtime_error);
     EXPECT_THROW(document.Load("<a>caf\xe9</a>"), std::runtime_error);
+    // References that would expand to bytes that are not UTF-8, or cut a value short.
+    for (const std::string reference : {"&#xD800;", "&#55296;", "&#x110000;", "&#x100000041;", "&#0;", "&#x0000;"}) {
+        EXPECT_THROW(document.Load("<a>x" + reference + "y</a>"), std::runtime_error) << reference;
+        EXPECT_THROW(document.Load(R"(<a t="x)" + reference + R"(y"/>)"), std::runtime_error) << reference;
+    }
     EXPECT_EQ(document.Root().SelectSingleNode("a").InnerText(), "one two");
     EXPECT_FALSE(document.Root().SelectSingleNode("a[["));
 }
@@ -98,6 +109,11 @@ TEST(Xml, ExpandsNoEntityOfTheDocumentsOwn) {
     XmlDocument document;
     document.Load(R"(<!DOCTYPE a [<!ENTITY x SYSTEM "file:///etc/passwd"><!ENTITY y "yy">]><a>&x;&y;&amp;</a>)");
     EXPECT_EQ(document.Root().InnerText(), "&x;&y;&");
+    // What is not a reference stays as it is; a reference to a line break survives the spacing of attributes.
+    document.Load(
+        "<a t='&#x41;&#233;&lt;&#xZZ;&#;&#X41;&#10;\n&apos;'>&#x1F600;&quot;&gt;&amp;amp;<![CDATA[&#0;]]></a>");
+    EXPECT_EQ(document.Root().SelectSingleNode("a").Attribute("t"), "A\xc3\xa9<&#xZZ;&#;&#X41;\n '");
+    EXPECT_EQ(document.Root().InnerText(), "\xf0\x9f\x98\x80\">&amp;&#0;");
 }
 
 } // namespace
