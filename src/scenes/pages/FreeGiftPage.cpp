@@ -123,9 +123,7 @@ void BuildFreeGiftPage() {
     const LabelWidget prompt = page.Prompt("UI/FreeGiftScreen/TapToOpen", At::Centre(0, -300, 560, 72), 52);
     screen.m_TapToOpen = prompt;
     // The page has no button while the box waits for a tap, so Enter and space get a key of their own.
-    auto& key = prompt.Group("Key", At::Centre(0, 0, 0)).Add<Button>();
-    key.m_bAnswersEnter = true;
-    key.m_OnClick.Add(&screen, &cFreeGiftScreen::TakeKey);
+    PageKit::KeysOnlyButton(prompt).m_OnClick.Add(&screen, &cFreeGiftScreen::TakeKey);
 
     const LabelWidget prize = page.Outlined("", At::Centre(0, -310, 580, 110), 92).Golden();
     prize.Appearing();

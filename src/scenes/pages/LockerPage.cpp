@@ -157,11 +157,10 @@ void AddChoice(const PageWidget& page, cLockerManager& game) {
             frame.Pill(side, WHITE);
         game.m_Lockers[index]->m_Choice = frame.Pulsing(0.025f, 0.9f).Hidden();
     }
-    const Widget key = page.Group("ChoiceKey", At::Centre(0, 0, 0)).Hidden();
-    auto& button = key.Add<Button>();
-    button.m_bAnswersEnter = true;
-    button.m_OnClick.Add(&game, &cLockerManager::PlayChosenLocker);
-    game.m_ChoiceKey = key;
+    Button& key = PageKit::KeysOnlyButton(page, "ChoiceKey");
+    key.m_OnClick.Add(&game, &cLockerManager::PlayChosenLocker);
+    key.GetObject().SetActive(false);
+    game.m_ChoiceKey = key.GetObject();
 }
 
 /// The tape is lifted to the television, hangs there for a breath, and is pushed in flat.

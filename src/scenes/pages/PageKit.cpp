@@ -273,10 +273,14 @@ LabelWidget PageWidget::Title(std::string_view term) const {
     return Outlined(term, At::Top(-40, -60, 300, 72), 52).Aligned(Align::LEFT);
 }
 
-void PageKit::ContinueOnKeys(const Widget& card, cTapToPlay& wait) {
-    auto& key = card.Group("Key", At::Centre(0, 0, 0)).Add<engine::Button>();
+engine::Button& PageKit::KeysOnlyButton(const Widget& where, std::string name) {
+    auto& key = where.Group(std::move(name), At::Centre(0, 0, 0)).Add<engine::Button>();
     key.m_bAnswersEnter = true;
-    key.m_OnClick.Add(&wait, &cTapToPlay::TakeKey);
+    return key;
+}
+
+void PageKit::ContinueOnKeys(const Widget& card, cTapToPlay& wait) {
+    KeysOnlyButton(card).m_OnClick.Add(&wait, &cTapToPlay::TakeKey);
 }
 
 cTapToPlay& PageWidget::TapToContinue(std::string_view term) const {

@@ -117,8 +117,10 @@ public:
     /// A page that an earlier step has built, to add to it.
     PageWidget Existing(cPage::ePage id) const;
 
-    /// A card that waits for a tap has no button for Enter and space to press: this gives it one of no size in its
-    /// middle, which only the keys reach, and which continues as a tap does.
+    /// A button of no size in the middle of `where`, which only the keys reach: Enter, and space where it may, press it
+    /// while a touch there would reach its page. For what waits for a tap and has no button of its own.
+    static engine::Button& KeysOnlyButton(const Widget& where, std::string name = "Key");
+    /// Such a button on a card that waits for a tap, which continues as a tap does.
     static void ContinueOnKeys(const Widget& card, cTapToPlay& wait);
 
 private:
