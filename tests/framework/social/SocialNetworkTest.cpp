@@ -14,6 +14,7 @@
 #include "framework/social/cSocialPlayer.h"
 #include "loopback/LoopbackServer.h"
 #include "support/ScriptTest.h"
+#include "ui/screens/cFriendsSheet.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -186,6 +187,9 @@ TEST_F(Friends, TheSheetLogsInRanksInvitesSharesAndLogsOut) {
     Play("wait 0.5");
     Press("FRIENDS_SEND_INVITES");
     EXPECT_THAT(WaitAndHear(), ElementsAre("sent")) << "a new list starts ticked";
+    // There is nobody left, and so nothing to send.
+    Play("expect buttons lacks FRIENDS_SEND_INVITES");
+    EXPECT_TRUE(Object::Find<cFriendsSheet>()->m_NobodyToInvite->IsActive());
 
     Press("FRIENDS_LOGIN");
     Play("wait 0.5\nback\nuntil buttons SETTINGS_SCREEN_LEAVE");
