@@ -218,6 +218,30 @@ TEST_F(Friends, ANameOfAnyLengthStaysInsideItsPlaceInTheRowsOfBothTabs) {
         EXPECT_LE(name->RenderedSize().x, name->GetRectTransform()->Size().x) << name->GetText().substr(0, 40);
 }
 
+TEST_F(Friends, ANameIsOneLineInTheRowsOfBothTabs) {
+    ServePeople(Person("ann", R"(Ann\nBo\nCy\nDee\nEve)") + "," + Person("bo", R"( \u202eoB\u202c\t\u200b )") + "," +
+                    Person("cy", R"(\u00a0\r\n )"),
+                R"({"id": "invite-dee", "name": "Dee\u2028\u2029Lee", "picture": {"data": {"url": ""}}})");
+    LogIn();
+    Object::Find("Friends", Inactive::INCLUDE)->SetActive(true);
+    Play("wait 1.5");
+    std::vector<Ref<Text>> names;
+    for (const Ref<cAvatarDisplay>& row :
+         Object::Find<cLeaderboardDisplay>()->GetItemParent().GetAllInChildren<cAvatarDisplay>())
+        names.push_back(row->m_PlayerName);
+    Press("FRIENDS_INVITE_TAB");
+    Play("wait 1");
+    for (const Ref<cInviteFriendsAvatarDisaply>& row :
+         Object::Find("Friends")->GetAllInChildren<cInviteFriendsAvatarDisaply>())
+        names.push_back(row->m_PlayerName);
+    std::vector<std::string> shown;
+    for (const Ref<Text>& name : names) {
+        shown.push_back(name->GetText());
+        EXPECT_LE(name->RenderedSize().y, name->GetRectTransform()->Size().y) << name->GetText();
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Me", "Ann Bo Cy Dee Eve", "oB", "", "Dee Lee"));
+}
+
 TEST_F(Friends, TheLoginIsRememberedWithoutItsTokenAndRewardedOnceAtTheNextLaunch) {
     LogIn();
     Play("wait 6\nexpect gems == 5");
