@@ -1,5 +1,6 @@
 #include "engine/text/Placeholders.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace engine {
@@ -17,6 +18,24 @@ void FillPlaceholders(std::string& out, std::string_view text, fmt::format_args 
             text.remove_prefix(1);
         }
     }
+}
+
+int FillNamedPlaceholders(std::string& out, std::string_view text, std::span<const NamedPlaceholder> placeholders) {
+    int unfilled = 0;
+    while (!text.empty()) {
+        const auto found = std::ranges::find_if(placeholders, [text](const NamedPlaceholder& placeholder) {
+            return !placeholder.m_Placeholder.empty() && text.starts_with(placeholder.m_Placeholder);
+        });
+        if (found == placeholders.end()) {
+            out += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        out += found->m_Value.value_or(found->m_Placeholder);
+        unfilled += found->m_Value ? 0 : 1;
+        text.remove_prefix(found->m_Placeholder.size());
+    }
+    return unfilled;
 }
 
 } // namespace engine

@@ -33,14 +33,8 @@ bool HoldsPlaceholder(const LocalNotification& notification) {
     });
 }
 
-/// Every notification leaves through here, so that whatever fills a text, none is sent with a placeholder in it or
-/// without bounds.
+/// Every notification leaves through here, so that whatever fills a text, none is sent without bounds.
 void Deliver(LocalNotification notification) {
-    if (HoldsPlaceholder(notification)) {
-        Log::Error("The notification \"{}\" is not sent: it still holds a placeholder",
-                   ExtensionMethods::Truncate(notification.alertAction, MAX_TEXT_LENGTH));
-        return;
-    }
     for (std::string* text : {&notification.alertAction, &notification.alertSubtitle, &notification.alertBody})
         *text = ExtensionMethods::Shorten(*text, MAX_TEXT_LENGTH);
     LocalNotificationAgent::Schedule(notification);
@@ -157,6 +151,11 @@ void cUserNotificationManager::ScheduleNotification(const std::string& title, co
     notification.alertAction = title;
     notification.alertSubtitle = subtitle;
     notification.alertBody = message;
+    if (HoldsPlaceholder(notification)) {
+        Log::Error("The notification \"{}\" is not sent: it still holds a placeholder",
+                   ExtensionMethods::Truncate(notification.alertAction, MAX_TEXT_LENGTH));
+        return;
+    }
     Deliver(std::move(notification));
 }
 
@@ -203,13 +202,13 @@ std::vector<LocalNotification> cUserNotificationManager::GatherCandidates(const 
         LocalNotification candidate = MakeNotification(seconds, schedule.m_Channel, schedule.m_SetBadgeNumber);
         candidate.alertLaunchImage = configured.m_LaunchImage;
         candidate.soundName = configured.m_SoundName;
-        configured.GetNotificationText(candidate.alertAction, candidate.alertSubtitle, candidate.alertBody, playerName,
-                                       friendName, seconds);
+        const bool filled = configured.GetNotificationText(candidate.alertAction, candidate.alertSubtitle,
+                                                           candidate.alertBody, playerName, friendName, seconds);
         const auto number = &configured - m_LocalNotifications.data();
         if (candidate.alertBody.empty()) {
             Log::Error("The notification \"{}\" (number {}, of the group {}) has no body", candidate.alertAction,
                        number, configured.m_NotificationGroupName);
-        } else if (HoldsPlaceholder(candidate)) {
+        } else if (!filled) {
             // Its rules passed without giving every name that its text needs; another of the group may do.
             Log::Error("The notification number {}, of the group {}, still holds a placeholder", number,
                        configured.m_NotificationGroupName);

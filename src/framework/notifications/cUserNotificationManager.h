@@ -113,8 +113,10 @@ public:
 
         bool IsValid(std::string& playerName, std::string& friendName) const;
         bool IsMemberOfAGroup() const { return m_TextOptions.size() > 1; }
-        /// One option at random, translated once if the manager translates, with its placeholders filled.
-        void GetNotificationText(std::string& title, std::string& subtitle, std::string& body,
+        /// One option at random, translated once if the manager translates, with its placeholders filled. Each
+        /// placeholder is filled once, from the template: a name is never read for more. False when a placeholder
+        /// was left for want of a name, or the subtitle, which is never filled, holds one.
+        bool GetNotificationText(std::string& title, std::string& subtitle, std::string& body,
                                  const std::string& playerName, const std::string& friendName,
                                  int scheduledTimeInSeconds) const;
         /// Fills "[TimeLeft]" with what will be left of the week, which ends on Monday at 00:00 UTC, when the
@@ -126,10 +128,11 @@ public:
     static constexpr const char* PLAYER_PLACEHOLDER = "[Player]";
     static constexpr const char* FRIEND_PLACEHOLDER = "[Friend]";
     static constexpr const char* TIME_LEFT_PLACEHOLDER = "[TimeLeft]";
-    /// Every text's placeholders, the offers' character name among them. A text that still holds one after filling
+    /// Every text's placeholders, the offers' character name among them. A text that was given still holding one
     /// lacked what it needed, and is never delivered.
+    static constexpr const char* CHARACTER_NAME_PLACEHOLDER = "[CHARACTER NAME]";
     static constexpr std::array<const char*, 4> PLACEHOLDERS = {PLAYER_PLACEHOLDER, FRIEND_PLACEHOLDER,
-                                                                TIME_LEFT_PLACEHOLDER, "[CHARACTER NAME]"};
+                                                                TIME_LEFT_PLACEHOLDER, CHARACTER_NAME_PLACEHOLDER};
     static constexpr const char* m_TimeLastAskedKey = "LocalNotificationLastAsked";
     static constexpr const char* m_PermissionsKey = "LocalNotificationPermissions";
 

@@ -2,15 +2,16 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/text/Placeholders.h"
 #include "framework/util/ExtensionMethods.h"
-#include "platform/formats/Texts.h"
 
 #include <fmt/core.h>
 
+#include <array>
 #include <chrono>
+#include <optional>
 
 using namespace engine;
-using platform::ReplaceAll;
 
 namespace Vantor {
 namespace {
@@ -40,6 +41,11 @@ std::string InLargestUnit(std::chrono::seconds span) {
     return fmt::format("{} minutes", floor<minutes>(span).count());
 }
 
+/// What will be left of the week when a notification this many seconds from now is shown.
+std::string TimeLeftAt(int scheduledTimeInSeconds) {
+    return InLargestUnit(TimeLeftOfWeek(Clock::UnixSeconds() + scheduledTimeInSeconds));
+}
+
 } // namespace
 
 bool Notification::IsValid(std::string& playerName, std::string& friendName) const {
@@ -48,27 +54,42 @@ bool Notification::IsValid(std::string& playerName, std::string& friendName) con
     });
 }
 
-void Notification::GetNotificationText(std::string& title, std::string& subtitle, std::string& body,
+bool Notification::GetNotificationText(std::string& title, std::string& subtitle, std::string& body,
                                        const std::string& playerName, const std::string& friendName,
                                        int scheduledTimeInSeconds) const {
+    const std::string player = ExtensionMethods::Shorten(playerName, MAX_NAME_LENGTH);
+    const std::string other = ExtensionMethods::Shorten(friendName, MAX_NAME_LENGTH);
+    const std::string timeLeft = TimeLeftAt(scheduledTimeInSeconds);
+    const auto given = [](const std::string& name) -> std::optional<std::string_view> {
+        return name.empty() ? std::nullopt : std::optional<std::string_view>(name);
+    };
+    // The offers' character name is never given here, and leaves a text unsent.
+    const std::array<NamedPlaceholder, 4> placeholders{{{PLAYER_PLACEHOLDER, given(player)},
+                                                        {FRIEND_PLACEHOLDER, given(other)},
+                                                        {TIME_LEFT_PLACEHOLDER, timeLeft},
+                                                        {CHARACTER_NAME_PLACEHOLDER, std::nullopt}}};
+    int unfilled = 0;
     const auto fill = [&](const std::string& term) {
-        std::string text = Translate(term);
-        if (!playerName.empty())
-            text = ReplaceAll(text, PLAYER_PLACEHOLDER, ExtensionMethods::Shorten(playerName, MAX_NAME_LENGTH));
-        if (!friendName.empty())
-            text = ReplaceAll(text, FRIEND_PLACEHOLDER, ExtensionMethods::Shorten(friendName, MAX_NAME_LENGTH));
-        return FormatTimeLeftTillEndOfTournament(text, scheduledTimeInSeconds);
+        std::string text;
+        unfilled += FillNamedPlaceholders(text, Translate(term), placeholders);
+        return text;
     };
     const cLocalNotificationContents& option =
         m_TextOptions.at(Random::Range(0, static_cast<int>(m_TextOptions.size())));
     title = fill(option.m_NotificationTitle);
     subtitle = Translate(option.m_NotificationSubtitle);
     body = fill(option.m_NotificationBody);
+    return unfilled == 0 && std::ranges::none_of(PLACEHOLDERS, [&subtitle](const char* placeholder) {
+               return subtitle.find(placeholder) != std::string::npos;
+           });
 }
 
 std::string Notification::FormatTimeLeftTillEndOfTournament(const std::string& text, int scheduledTimeInSeconds) {
-    return ReplaceAll(text, TIME_LEFT_PLACEHOLDER,
-                      InLargestUnit(TimeLeftOfWeek(Clock::UnixSeconds() + scheduledTimeInSeconds)));
+    const std::string timeLeft = TimeLeftAt(scheduledTimeInSeconds);
+    const std::array<NamedPlaceholder, 1> placeholders{{{TIME_LEFT_PLACEHOLDER, timeLeft}}};
+    std::string filled;
+    FillNamedPlaceholders(filled, text, placeholders);
+    return filled;
 }
 
 } // namespace Vantor

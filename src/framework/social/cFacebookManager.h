@@ -40,6 +40,7 @@ public:
 
         /// The token that an invitation is addressed to.
         std::string m_Id;
+        /// One line (`platform::OneLineName`).
         std::string m_Name;
         std::string m_ImageUrl;
         Picture m_Avatar;

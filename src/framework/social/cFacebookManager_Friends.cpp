@@ -2,6 +2,7 @@
 #include "framework/social/cFacebookManager.h"
 #include "framework/social/cFacebookUtil.h"
 #include "framework/social/cSocialPlayerManager.h"
+#include "platform/formats/Texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -220,7 +221,7 @@ void cFacebookManager::OnInvitableFriends(const Result& result) {
     for (cFacebookUtil::Dictionary& person : people) {
         cFBInvitableFriends& added = *m_InvitableFriends.emplace_back(std::make_unique<cFBInvitableFriends>());
         added.m_Id = person["id"];
-        added.m_Name = person["name"];
+        added.m_Name = platform::OneLineName(person["name"]);
         added.m_ImageUrl = person["image_url"];
     }
     m_InvitableFriendStatus = eInvitableFriendsStatus::DOWNLOADED;

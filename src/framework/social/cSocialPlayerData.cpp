@@ -1,12 +1,14 @@
 #include "framework/social/cSocialPlayerData.h"
 
+#include "platform/formats/Texts.h"
+
 #include <algorithm>
 
 namespace Vantor::VQSocial {
 
 cSocialPlayerData::cSocialPlayerData(std::string id, std::string firstname, std::string lastname, Picture avatar,
                                      bool underage)
-    : m_ID(std::move(id)), m_FirstName(std::move(firstname)), m_LastName(std::move(lastname)),
+    : m_ID(std::move(id)), m_FirstName(platform::OneLineName(firstname)), m_LastName(platform::OneLineName(lastname)),
       m_Avatar(std::move(avatar)), m_Underage(underage) {}
 
 std::string cSocialPlayerData::FullName() const {

@@ -17,6 +17,7 @@ using Picture = std::shared_ptr<const engine::Texture>;
 /// One person's account on one service.
 class cSocialPlayerData final : public engine::Referable {
 public:
+    /// The names come from outside, and are kept as one line (`platform::OneLineName`).
     cSocialPlayerData(std::string id, std::string firstname, std::string lastname, Picture avatar, bool underage);
 
     const std::string& ID() const { return m_ID; }

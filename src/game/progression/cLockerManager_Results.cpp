@@ -80,9 +80,11 @@ void cLockerManager::OpenedLocker(const cCharacterItem* character) {
 
     const bool isOver = GetOpenLockerCount() >= MATCHES_TO_WIN && (m_nAttemptsLeft <= 0 || FindWinner());
     StartState(isOver ? eState::RESULTS : eState::PLAYER_CHOICE);
+    // The result says how the game went on the tapes' line, and is not to be written over.
     if (isOver)
         ShowResults();
-    UpdateDisplayText(m_nAttemptsLeft);
+    else
+        UpdateDisplayText(m_nAttemptsLeft);
 }
 
 void cLockerManager::ClosedLockerByPlayer(const cCharacterItem* character) {

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-bool DesktopPrograms::Start(std::vector<std::string> arguments) {
+bool DesktopPrograms::Start(std::vector<std::string> arguments, std::function<void()> onFailure) {
     if (!engine::Application::HasDesktop())
         return false;
     std::vector<char*> list;
@@ -24,12 +24,23 @@ bool DesktopPrograms::Start(std::vector<std::string> arguments) {
     const bool started = posix_spawnp(&child, list.front(), &actions, nullptr, list.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (started)
-        Get<DesktopPrograms>().m_Children.push_back(child);
+        Get<DesktopPrograms>().m_Children.push_back({child, std::move(onFailure)});
     return started;
 }
 
 void DesktopPrograms::ReapChildren() {
-    std::erase_if(m_Children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    std::vector<std::function<void()>> failed;
+    std::erase_if(m_Children, [&failed](sChild& child) {
+        int status = 0;
+        const pid_t ended = waitpid(child.m_Id, &status, WNOHANG);
+        // -1 is a child that someone else has waited for already, and whose end is not known.
+        if (ended > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0) && child.m_OnFailure)
+            failed.push_back(std::move(child.m_OnFailure));
+        return ended != 0;
+    });
+    // Only now, for one of them may start another program.
+    for (const auto& onFailure : failed)
+        onFailure();
 }
 
 } // namespace platform

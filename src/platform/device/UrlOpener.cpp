@@ -45,8 +45,10 @@ void Open(const std::string& address) {
         return;
     }
     Log::Info("Opening {}", Quoted(*destination));
-    if (!DesktopPrograms::Start({"xdg-open", *destination}))
-        DeviceOverlays::Get().ShowNotice("System/SYS_NO_BROWSER");
+    // The opener may start and then find no browser to hand the address to; the player hears the same either way.
+    const auto noBrowser = [] { DeviceOverlays::Get().ShowNotice("System/SYS_NO_BROWSER"); };
+    if (!DesktopPrograms::Start({"xdg-open", *destination}, noBrowser))
+        noBrowser();
 }
 
 } // namespace platform::UrlOpener

@@ -53,6 +53,51 @@ std::size_t CharacterLength(std::string_view text) {
     return second >= form->secondFirst && second <= form->secondLast && restFit ? form->length : 0;
 }
 
+/// The code point of one well-formed character.
+char32_t CodePoint(std::string_view character) {
+    static constexpr std::array<unsigned char, 5> LEAD_BITS = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    constexpr unsigned char CONTINUATION_BITS = 0x3f;
+    constexpr int BITS_PER_CONTINUATION = 6;
+    char32_t point = static_cast<unsigned char>(character[0]) & LEAD_BITS.at(character.size());
+    for (const char byte : character.substr(1))
+        point = (point << BITS_PER_CONTINUATION) | (static_cast<unsigned char>(byte) & CONTINUATION_BITS);
+    return point;
+}
+
+enum class eNameCharacter { SHOWN, BLANK, JOINER, DROPPED };
+
+/// What becomes of a character in a name. Line breaks and controls would split the row and the log line; the rest
+/// show nothing, and would let a name look empty, run backwards or pass for another.
+eNameCharacter KindInName(char32_t point) {
+    struct Range {
+        char32_t first, last;
+        eNameCharacter kind;
+    };
+    using enum eNameCharacter;
+    static constexpr std::array<Range, 17> RANGES = {{
+        {0x0000, 0x0020, BLANK},   // controls, and the space
+        {0x007f, 0x00a0, BLANK},   // delete, the C1 controls, and the no-break space
+        {0x00ad, 0x00ad, DROPPED}, // soft hyphen
+        {0x061c, 0x061c, DROPPED}, // Arabic letter mark
+        {0x1680, 0x1680, BLANK},
+        {0x180e, 0x180e, DROPPED}, // Mongolian vowel separator
+        {0x2000, 0x200a, BLANK},
+        {0x200b, 0x200b, DROPPED}, // zero-width space
+        {0x200c, 0x200d, JOINER},  // they shape Arabic, Indic scripts and emoji
+        {0x200e, 0x200f, DROPPED}, // left-to-right and right-to-left marks
+        {0x2028, 0x2029, BLANK},   // line and paragraph separators
+        {0x202a, 0x202e, DROPPED}, // embeddings and overrides
+        {0x202f, 0x202f, BLANK},
+        {0x205f, 0x205f, BLANK},
+        {0x2060, 0x2069, DROPPED}, // word joiner, invisible operators and isolates
+        {0x3000, 0x3000, BLANK},
+        {0xfeff, 0xfeff, DROPPED}, // zero-width no-break space
+    }};
+    const auto* range =
+        std::ranges::find_if(RANGES, [point](const Range& r) { return point >= r.first && point <= r.last; });
+    return range == RANGES.end() ? SHOWN : range->kind;
+}
+
 /// Escaped as JSON, and cut after its first hundred bytes or so, with its whole length said.
 std::string Escaped(std::string_view text, bool quoted) {
     std::size_t cut = std::min(text.size(), MAX_QUOTED_BYTES);
@@ -102,6 +147,36 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 bool HasControlCharacters(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char character) { return character < ' ' || character == '\x7f'; });
+}
+
+std::string OneLineName(std::string_view name) {
+    std::string line;
+    bool blankOwed = false;
+    std::string joiners;
+    while (!name.empty()) {
+        const std::size_t length = CharacterLength(name);
+        const std::string_view character = name.substr(0, std::max<std::size_t>(length, 1));
+        name.remove_prefix(character.size());
+        switch (length == 0 ? eNameCharacter::DROPPED : KindInName(CodePoint(character))) {
+        case eNameCharacter::SHOWN:
+            line += blankOwed ? std::string_view(" ") : std::string_view(joiners);
+            line += character;
+            blankOwed = false;
+            joiners.clear();
+            break;
+        case eNameCharacter::BLANK:
+            blankOwed = !line.empty();
+            joiners.clear();
+            break;
+        case eNameCharacter::JOINER:
+            if (!line.empty() && !blankOwed)
+                joiners += character;
+            break;
+        case eNameCharacter::DROPPED:
+            break;
+        }
+    }
+    return line;
 }
 
 bool IsUtf8(std::string_view text) {

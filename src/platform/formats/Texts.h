@@ -14,6 +14,10 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 /// Keeps empty parts, so there is always one more part than separators.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 bool HasControlCharacters(std::string_view text);
+/// A person's name from outside as one line of plain text: control characters and line breaks become blanks,
+/// bidirectional controls, zero-width characters and stray bytes go, a joiner stays only between two letters, and each
+/// run of blanks becomes one space, with none at either end. So a name of blanks alone is empty.
+std::string OneLineName(std::string_view name);
 /// Well-formed UTF-8: no stray or missing continuation byte, no long form, no surrogate and nothing above U+10FFFF.
 bool IsUtf8(std::string_view text);
 /// Outside text as it may stand in a log line: in double quotes and escaped as JSON, so that it stays on its line, and

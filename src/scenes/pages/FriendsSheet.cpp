@@ -92,8 +92,9 @@ void BuildInviteTab(const Widget& tab, cFriendsSheet& sheet) {
     sheet.m_InviteRow = Template("FRIENDS_TICK", BuildInviteRow);
     sheet.m_RowPitch = ROW_PITCH;
     sheet.m_NobodyToInvite = tab.Body("UI/Friends/NobodyToInvite", At::Centre(0, 0, 400, 100)).Colored(SLATE);
-    Does(tab.Button(NO_ID, "UI/Friends/SendInvites", At::Across(0, ACTION_HEIGHT / 2, ACTION_HEIGHT)).WithIcon("mail"),
-         "FRIENDS_SEND_INVITES", [&sheet] { sheet.SendInvitations(); });
+    const ButtonWidget send =
+        tab.Button(NO_ID, "UI/Friends/SendInvites", At::Across(0, ACTION_HEIGHT / 2, ACTION_HEIGHT)).WithIcon("mail");
+    sheet.m_SendInvites = Does(send, "FRIENDS_SEND_INVITES", [&sheet] { sheet.SendInvitations(); }).GetObject();
 }
 
 void BuildLogin(const StackWidget& card) {

@@ -86,6 +86,7 @@ void cFriendsSheet::FillInviteList() {
     }
     content.SetSizeDelta({content.SizeDelta().x, m_RowPitch * static_cast<float>(count)});
     m_NobodyToInvite->SetActive(count == 0);
+    m_SendInvites->SetActive(count > 0);
 }
 
 void cFriendsSheet::ShowNewInviteList(bool ticked) {

@@ -23,7 +23,9 @@ public:
 
     engine::Ref<engine::Object> m_LoggedOut, m_LoggedIn;
     engine::Ref<engine::Object> m_ScoresTab, m_InviteTab;
+    /// Shown instead of the invite button when the list is empty.
     engine::Ref<engine::Object> m_NobodyToInvite;
+    engine::Ref<engine::Object> m_SendInvites;
     engine::Ref<Vantor::VQSocial::cLeaderboardDisplay> m_Leaderboard;
     engine::Ref<engine::ScrollView> m_InviteList;
     /// With a `cInviteFriendsAvatarDisaply` on its root, hanging from the top of its parent.

@@ -111,6 +111,7 @@ TEST_F(NotificationsTest, NoTextLeavesWithAPlaceholderInItOrUnbounded) {
     Notifications().m_LocalNotificationSchedule = {{.m_ChooseFromGroups = {"Names"}, .m_Hours = 2}};
     Notifications().m_LocalNotifications = {{"Names", {{"", "Hi", "Come back, [Player]!"}}},
                                             {"Names", {{"", "Hi [Friend]", "Come back!"}}},
+                                            {"Names", {{"", "Hi", "[CHARACTER NAME] is back!"}}},
                                             {"Names", {{"", "Hi", "Come back!"}}}};
     for (int pause = 0; pause < 20; ++pause)
         EXPECT_THAT(PauseAndResume(), ElementsAre(Pair("0", FieldsAre(_, "Hi", "Come back!", _, _))));
@@ -123,6 +124,39 @@ TEST_F(NotificationsTest, NoTextLeavesWithAPlaceholderInItOrUnbounded) {
     const DeviceAlarms::Alarm alarm = DeviceAlarms::Get().GetAlarms().at("0");
     for (const std::string& text : {alarm.m_Title, alarm.m_Text})
         EXPECT_THAT(text, AllOf(SizeIs(Lt(1000U)), StartsWith("xxx"), EndsWith("\u2026")));
+}
+
+TEST_F(NotificationsTest, APlayersNameIsOneLineOfTextAndNeverATemplate) {
+    using namespace VQSocial;
+    Launch([] {
+        Object::Create("Social").Add<cSocialPlayerManager>().m_LeaderboardModes = {{"Main"}};
+        Object::Create("Notifications").Add<Manager>();
+    });
+    Notifications().SetPermissionGranted();
+    Notifications().m_UseTransalation = false;
+    Notifications().m_LocalNotificationSchedule = {{.m_ChooseFromGroups = {"ComeBack"}, .m_Hours = 2}};
+    Notifications().m_LocalNotifications = {
+        {.m_NotificationGroupName = "ComeBack",
+         .m_TextOptions = {{"Hi [Player]", "Fresh snow", "[Player], [TimeLeft] left"}},
+         .m_Rules = {{REQUIRE_FACEBOOK_LOGIN}}}};
+    const std::string left = Manager::cLocalNotification::FormatTimeLeftTillEndOfTournament("[TimeLeft]", 2 * HOUR);
+    // By the name that the network gives, the body, or none when there is no name to put in.
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"[TimeLeft]", "[TimeLeft], " + left + " left"},
+        {"[Player] {0}", "[Player] {0}, " + left + " left"},
+        {"Ann\nBo\r\nCy\u2028Dee", "Ann Bo Cy Dee, " + left + " left"},
+        {" \t\u200b\u202e ", std::nullopt},
+    };
+    for (const auto& [name, body] : cases) {
+        SCOPED_TRACE(name);
+        cSocialPlayerManager::m_Instance->m_Me->RemoveSocialAccount(eSocialType::SOCIAL_FACEBOOK);
+        JoinOnFacebook(name, 0, true, "me");
+        const auto alarms = PauseAndResume();
+        if (body)
+            EXPECT_THAT(alarms, ElementsAre(Pair("0", FieldsAre(_, "Fresh snow", *body, _, _))));
+        else
+            EXPECT_THAT(alarms, IsEmpty());
+    }
 }
 
 TEST_F(NotificationsTest, AScheduleDrawsItsTimeFromItsWindow) {

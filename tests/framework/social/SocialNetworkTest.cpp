@@ -14,6 +14,7 @@
 #include "framework/social/cSocialPlayer.h"
 #include "loopback/LoopbackServer.h"
 #include "support/ScriptTest.h"
+#include "ui/screens/cFriendsSheet.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -186,6 +187,9 @@ TEST_F(Friends, TheSheetLogsInRanksInvitesSharesAndLogsOut) {
     Play("wait 0.5");
     Press("FRIENDS_SEND_INVITES");
     EXPECT_THAT(WaitAndHear(), ElementsAre("sent")) << "a new list starts ticked";
+    // There is nobody left, and so nothing to send.
+    Play("expect buttons lacks FRIENDS_SEND_INVITES");
+    EXPECT_TRUE(Object::Find<cFriendsSheet>()->m_NobodyToInvite->IsActive());
 
     Press("FRIENDS_LOGIN");
     Play("wait 0.5\nback\nuntil buttons SETTINGS_SCREEN_LEAVE");
@@ -212,6 +216,30 @@ TEST_F(Friends, ANameOfAnyLengthStaysInsideItsPlaceInTheRowsOfBothTabs) {
     ASSERT_EQ(names.size(), 5U);
     for (const Ref<Text>& name : names)
         EXPECT_LE(name->RenderedSize().x, name->GetRectTransform()->Size().x) << name->GetText().substr(0, 40);
+}
+
+TEST_F(Friends, ANameIsOneLineInTheRowsOfBothTabs) {
+    ServePeople(Person("ann", R"(Ann\nBo\nCy\nDee\nEve)") + "," + Person("bo", R"( \u202eoB\u202c\t\u200b )") + "," +
+                    Person("cy", R"(\u00a0\r\n )"),
+                R"({"id": "invite-dee", "name": "Dee\u2028\u2029Lee", "picture": {"data": {"url": ""}}})");
+    LogIn();
+    Object::Find("Friends", Inactive::INCLUDE)->SetActive(true);
+    Play("wait 1.5");
+    std::vector<Ref<Text>> names;
+    for (const Ref<cAvatarDisplay>& row :
+         Object::Find<cLeaderboardDisplay>()->GetItemParent().GetAllInChildren<cAvatarDisplay>())
+        names.push_back(row->m_PlayerName);
+    Press("FRIENDS_INVITE_TAB");
+    Play("wait 1");
+    for (const Ref<cInviteFriendsAvatarDisaply>& row :
+         Object::Find("Friends")->GetAllInChildren<cInviteFriendsAvatarDisaply>())
+        names.push_back(row->m_PlayerName);
+    std::vector<std::string> shown;
+    for (const Ref<Text>& name : names) {
+        shown.push_back(name->GetText());
+        EXPECT_LE(name->RenderedSize().y, name->GetRectTransform()->Size().y) << name->GetText();
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Me", "Ann Bo Cy Dee Eve", "oB", "", "Dee Lee"));
 }
 
 TEST_F(Friends, TheLoginIsRememberedWithoutItsTokenAndRewardedOnceAtTheNextLaunch) {

@@ -1,11 +1,13 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Text.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
 #include "game/progression/cLocker.h"
 #include "game/progression/cLockerManager.h"
 #include "game/progression/save/cSaveDataComponent_Stats.h"
+#include "platform/localisation/Localisation.h"
 #include "support/ScriptTest.h"
 #include "ui/cUIManager.h"
 
@@ -31,6 +33,11 @@ protected:
     static void SetSaved(eStats stat, float value) {
         Hub()->m_SaveDataStats()->SetTempStat(stat, value, true);
         Hub()->m_SaveDataStats()->SetTempStat(stat, 0, false);
+    }
+
+    /// The line under the title, which after the last tape says how the game went.
+    static void ExpectDescription(std::string_view term) {
+        EXPECT_EQ(Game().m_NumLockers->GetText(), term.empty() ? "" : platform::Localisation::Get(term));
     }
 
     static int Losses() {
@@ -169,6 +176,7 @@ TEST_F(Lockers, ATapeIsSpentOnlyOnADarkTelevisionWhileNoOtherIsFlying) {
 TEST_F(Lockers, TheGameAfterThreePlainLossesCannotBeLost) {
     for (const int losses : {2, 4, 6}) {
         Lose();
+        ExpectDescription("UI/LockerScreen/BetterLuckNextTime");
         EXPECT_EQ(Losses(), losses);
         Play("press LOCKER_SCREEN_LEAVE");
     }
@@ -184,6 +192,7 @@ TEST_F(Lockers, TheFirstVideoEverWinsWhicheverTelevisionIsChosen) {
     WatchVideo();
     Tap({m_Other[1]});
     Play("until pages SHARE_CHARACTER_UNLOCK\n expect tapes == 0\n expect character == " + leader);
+    ExpectDescription("UI/LockerScreen/DescriptionWon");
 }
 
 TEST_F(Lockers, TheTapeThatAVideoWinsPopsUpAndShrinksIntoItsSlot) {
@@ -213,6 +222,7 @@ TEST_F(Lockers, ALaterVideoCanLoseAgainAndIsOfferedOnlyOnce) {
     WatchVideo();
     Tap({m_Other[1]});
     Play("until buttons LOCKER_SCREEN_LEAVE\n expect buttons lacks LOCKER_WATCH_AD\n expect owned == 1");
+    ExpectDescription("UI/LockerScreen/BetterLuckNextTime");
     EXPECT_EQ(Losses(), 3);
     Play("back\n until state TITLE_SCREEN_MENU");
 }

@@ -3,13 +3,16 @@
 #include "platform/Settings.h"
 #include "platform/device/DeviceAlarms.h"
 #include "platform/device/DeviceBridge.h"
+#include "platform/device/DeviceOverlays.h"
 #include "platform/device/UrlOpener.h"
 #include "support/EngineTest.h"
 #include "support/ScopedVariable.h"
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace engine;
 using namespace platform;
@@ -61,6 +64,27 @@ TEST_F(DesktopTest, OnlyTheGamesOwnStoreLinkOpensAndOnlyTheStorePageThatTheSetti
     }
     UrlOpener::Open(own);
     EXPECT_EQ(Calls(), "https://store.example/pellomar\n");
+}
+
+TEST_F(DesktopTest, AnOpenerThatFindsNoBrowserGivesTheNoticeOfOneThatCannotStart) {
+    std::vector<std::string> notices;
+    DeviceOverlays::Get().m_OnNotice.Add(this, [&](const std::string& term) { notices.push_back(term); });
+    // What the opener ends with: found a browser, found none, was killed.
+    for (const auto& [ending, heard] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"exit 0", {}}, {"exit 3", {"System/SYS_NO_BROWSER"}}, {"kill -9 $$", {"System/SYS_NO_BROWSER"}}}) {
+        SCOPED_TRACE(ending);
+        Files::Write(m_Programs.Path() + "/xdg-open", "#!/bin/sh\n" + ending + "\n");
+        std::filesystem::permissions(m_Programs.Path() + "/xdg-open", std::filesystem::perms::owner_all);
+        UrlOpener::Open("https://a.example/");
+        for (int frame = 0; frame < 200 && notices.empty(); ++frame) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(std::exchange(notices, {}), heard);
+    }
+    std::filesystem::remove(m_Programs.Path() + "/xdg-open");
+    UrlOpener::Open("https://a.example/");
+    EXPECT_EQ(notices, std::vector<std::string>{"System/SYS_NO_BROWSER"});
 }
 
 TEST_F(DesktopTest, AnAlarmReachesTheDesktopOnlyFromTheBackgroundAndOnlyOnce) {

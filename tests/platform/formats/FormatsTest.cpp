@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 using namespace platform;
 using testing::HasSubstr;
 using testing::Not;
@@ -87,6 +89,31 @@ TEST(Texts, QuotesOutsideTextOnOneShortLine) {
     EXPECT_TRUE(Capped(flood).starts_with("\xc3\xa9\xc3\xa9"));
     EXPECT_TRUE(Capped(flood).ends_with("\xa9... (5000000 bytes)"));
     EXPECT_LT(Capped(flood).size(), 200U);
+}
+
+TEST(Texts, KeepsANameFromOutsideOnOneLineOfWhatCanBeSeen) {
+    const std::map<std::string, std::string> cases{
+        {"Ann\nBo\nCy\nDee\nEve", "Ann Bo Cy Dee Eve"},
+        {"\t Ann \r\n\x7f\u0085 Bo\u2028Cy \x01", "Ann Bo Cy"},
+        // Blanks of every width, and names made of them alone.
+        {"Ann\u00a0\u3000\u2003Bo", "Ann Bo"},
+        {"   ", ""},
+        {"\n\u200b\u202e \ufeff", ""},
+        // An override that would run the rest backwards, marks and isolates, zero-width spaces and a soft hyphen.
+        {"\u202eevE\u202c \u200fA\u2066n\u2069n", "evE Ann"},
+        {"B\u200bo\u00ad\u2060b", "Bob"},
+        // A joiner shapes the letters on either side of it, and means nothing anywhere else.
+        {"\U0001f469\u200d\U0001f680", "\U0001f469\u200d\U0001f680"},
+        {"\u200dAnn\u200c \u200d", "Ann"},
+        {"\u0645\u200c\u064a", "\u0645\u200c\u064a"},
+        // Letters of any script stay, and a stray byte goes.
+        {"Zo\u00eb \u5c0f\u6797"
+         "\xff",
+         "Zo\u00eb \u5c0f\u6797"},
+        {"[TimeLeft] {0}", "[TimeLeft] {0}"},
+    };
+    for (const auto& [name, line] : cases)
+        EXPECT_EQ(OneLineName(name), line) << Quoted(name);
 }
 
 TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
