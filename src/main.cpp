@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <random>
 
 using namespace engine;
@@ -26,10 +27,16 @@ int main(int argc, char** argv) {
         if (options.dataFolder.empty())
             options.dataFolder = Engine::DefaultDataFolder();
         Engine engine(options);
-        platform::Settings::Load();
-        WindowHost host(engine, "Pellomar", width, height);
+        std::optional<WindowHost> host;
+        try {
+            platform::Settings::Load();
+            host.emplace(engine, "Pellomar", width, height);
+        } catch (const std::exception& refusal) {
+            Log::Refused(refusal.what());
+            throw;
+        }
         LaunchGame();
-        host.Run();
+        host->Run();
         return EXIT_SUCCESS;
     });
 }

@@ -46,6 +46,9 @@ if [ "${3:-}" != inside ]; then
   refuses "no display" --data-dir "$data"
   printf '{\n"graphUrl": ]' >"$data/settings.json"
   refuses "line 2" --data-dir "$data"
+  # Each says why in the log too, which goes on from one refused launch to the next.
+  [[ $(grep -c "The launch is refused: .*\(no display\|line 2\)" "$data/pellomar.log") == 2 ]] ||
+    fail "the log does not say why each launch was refused"
   xvfb-run -a -s "-screen 0 800x800x24" "$0" "$game" "$driver" inside
   exit
 fi

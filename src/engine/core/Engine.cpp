@@ -44,9 +44,16 @@ Engine::Engine(const Options& options) : m_Lock(LockFolder(options.dataFolder)) 
     application.m_HasDesktop = options.hasDesktop;
     log.m_EchoFrom = options.echoLogFrom;
     // The launch before may have said why a file was set aside, and a player who looks now would otherwise find that
-    // line gone. One launch back is enough: the copies kept aside stay for good.
-    Files::Rename(Application::DataPath("pellomar.log"), Application::DataPath("pellomar.previous.log"));
-    log.m_File = std::fopen(Application::DataPath("pellomar.log").c_str(), "we");
+    // line gone. One launch back is enough: the copies kept aside stay for good. A launch that was refused did not
+    // run, and its log goes on, so that the one before it is kept.
+    const std::string logPath = Application::DataPath("pellomar.log");
+    if (!Log::EndsInRefusal(logPath))
+        Files::Rename(logPath, Application::DataPath("pellomar.previous.log"));
+    log.m_File = std::fopen(logPath.c_str(), "ae");
+    std::error_code missing;
+    log.m_FileSize = std::filesystem::file_size(logPath, missing);
+    if (missing)
+        log.m_FileSize = 0;
 
     tzset();
     Service::Get<Clock>().m_VirtualNow = options.clock;
@@ -54,6 +61,10 @@ Engine::Engine(const Options& options) : m_Lock(LockFolder(options.dataFolder)) 
     Random::Seed(0);
     try {
         Service::Get<Prefs>();
+    } catch (const std::exception& refusal) {
+        Log::Refused(refusal.what());
+        Release();
+        throw;
     } catch (...) {
         Release();
         throw;

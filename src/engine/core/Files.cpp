@@ -93,6 +93,18 @@ std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t li
     }
 }
 
+std::string ReadTail(const std::string& path, std::size_t count) {
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::string tail(std::min(size, count), '\0');
+    const ssize_t read = pread(file, tail.data(), tail.size(), static_cast<off_t>(size - tail.size()));
+    tail.resize(static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+    return tail;
+}
+
 void Write(const std::string& path, std::string_view contents) {
     fs::create_directories(fs::absolute(path).parent_path());
     const std::string temporary = path + ".tmp";

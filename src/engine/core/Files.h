@@ -15,6 +15,8 @@ std::optional<std::string> Read(const std::string& path);
 /// opened without waiting, so that a pipe or a device in its place is refused at once rather than read. Nothing when
 /// the path is missing; throws std::runtime_error, saying why, for anything else that is not such a file.
 std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t limit);
+/// The last `count` bytes, or fewer, of a plain file. Empty for anything else, such as a pipe, which is not waited for.
+std::string ReadTail(const std::string& path, std::size_t count);
 /// Writes a temporary file, syncs it and renames it, so the path always holds the old contents or the new.
 /// Makes missing folders. Throws std::system_error.
 void Write(const std::string& path, std::string_view contents);

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -40,6 +41,12 @@ public:
     }
 
     static void Write(Level level, std::string_view line);
+    /// Why a launch stops before it runs, in the file only, as whatever stops it prints the reason itself. It is the
+    /// last line of the file, and tells the next launch to go on with the file rather than turn it over, so that the
+    /// log of the last launch that ran is kept however many are refused after it.
+    static void Refused(std::string_view reason);
+    /// Whether the log at `path` ends with such a line.
+    static bool EndsInRefusal(const std::string& path);
     static int FaultCount() { return Get<Log>().m_FaultCount; }
     static Event<Level, std::string_view>& Written() { return Get<Log>().m_Written; }
 

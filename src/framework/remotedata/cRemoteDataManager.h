@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,8 +134,10 @@ private:
     void StartPoll();
     engine::Routine Poll();
     void FailAttempt(bool checkVersionWhenGivingUp);
-    /// Its arguments belong to the poll that awaits it.
-    engine::Routine UpdateSets(const platform::Json& crcs, bool& complete);
+    /// A list is asked for at every poll, and again at once after a refusal, and the same list needs saying once.
+    void RefuseListOnce(const std::string& path, const std::string& list, std::string_view reason);
+    /// Its arguments belong to the poll that awaits it. `list` is the text that `crcs` was read from.
+    engine::Routine UpdateSets(const platform::Json& crcs, const std::string& list, bool& complete);
     engine::Routine WaitForDownloads();
 
     /// Empty, and says why in `refusal`, when they are given with the wrong type.
@@ -154,6 +157,8 @@ private:
     engine::Ref<engine::Task> m_CurrentPollRoutine;
     /// The text of the "config" set whose roots were refused last.
     std::string m_RefusedConfig;
+    /// Each checksum list refused in this launch, as its address and its checksum.
+    std::set<std::string> m_RefusedLists;
     int m_CRCAttempts = 0;
     std::optional<float> m_LastForceTime;
     /// Apart from the game's chance, so that the network never changes a course.

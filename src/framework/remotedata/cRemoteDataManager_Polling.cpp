@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 using namespace engine;
 using namespace platform;
 
@@ -21,6 +24,15 @@ constexpr int MAX_ATTEMPTS = 10;
 
 void RefuseChecksumList(const std::string& path, std::string_view reason) {
     Log::Error("Remote data: the checksum list {} is refused: {}.", Quoted(path), reason);
+}
+
+/// The form in which a checksum is published: the CRC-32 as a signed 32-bit number.
+bool IsChecksum(const platform::Json& value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= Limits::max();
+    return value.is_number_integer() && value.get<std::int64_t>() >= Limits::min() &&
+           value.get<std::int64_t>() <= Limits::max();
 }
 
 } // namespace
@@ -83,9 +95,11 @@ Routine cRemoteDataManager::Poll() {
     const platform::Json list = request.Succeeded() ? ParseJsonObject(response.m_Body, problem) : nullptr;
     if (list.is_null()) {
         // The built-in roots name no host at all, and a game that asks nobody has nothing to say about it.
-        if (const std::optional<Url> url = Url::Parse(path); !url || !url->IsUnresolvable())
-            RefuseChecksumList(path, request.Succeeded() ? problem
-                                                         : fmt::format("the download failed ({})", response.m_Error));
+        const std::optional<Url> url = Url::Parse(path);
+        if (request.Succeeded())
+            RefuseListOnce(path, response.m_Body, problem);
+        else if (!url || !url->IsUnresolvable())
+            RefuseChecksumList(path, fmt::format("the download failed ({})", response.m_Error));
         FailAttempt(!request.Succeeded());
         co_return;
     }
@@ -93,7 +107,11 @@ Routine cRemoteDataManager::Poll() {
 
     bool complete = true;
     if (const platform::Json& crcs = JsonMember(list, "crcs"); crcs.is_object())
-        co_await UpdateSets(crcs, complete);
+        co_await UpdateSets(crcs, response.m_Body, complete);
+    else
+        RefuseListOnce(path, response.m_Body,
+                       crcs.is_null() ? "it names no \"crcs\""
+                                      : fmt::format("its \"crcs\" is {}, not an object", JsonKind(crcs)));
     if (!complete)
         co_return;
     if (!m_AutomaticallyAddConfigAtRunTime && StoreVersionValues(JsonReader(list, "the checksum list").Object("misc")))
@@ -102,7 +120,12 @@ Routine cRemoteDataManager::Poll() {
     m_CurrentDownloadRoot = 0;
 }
 
-Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, bool& complete) {
+void cRemoteDataManager::RefuseListOnce(const std::string& path, const std::string& list, std::string_view reason) {
+    if (m_RefusedLists.insert(path + " " + cRemoteData::ComputeChecksumText(list)).second)
+        RefuseChecksumList(path, reason);
+}
+
+Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, const std::string& list, bool& complete) {
     // The configuration goes first, since it may move the roots.
     std::vector<std::string> names;
     if (crcs.contains(m_ConfigCRCName))
@@ -114,10 +137,12 @@ Routine cRemoteDataManager::UpdateSets(const platform::Json& crcs, bool& complet
     bool configDownloaded = false;
     for (const std::string& name : names) {
         // A list with a malformed entry is not trusted beyond it, whoever the entry is for.
-        if (!JsonMember(crcs, name).is_number_integer()) {
-            RefuseChecksumList(GetCRCPath(), fmt::format("the checksum of {} is not a whole number, so that set and "
-                                                         "those after it wait for the next poll",
-                                                         Quoted(name)));
+        if (!IsChecksum(JsonMember(crcs, name))) {
+            RefuseListOnce(GetCRCPath(), list,
+                           fmt::format("the checksum of {} is not a whole number from {} to {}, so that set and "
+                                       "those after it wait for the next poll",
+                                       Quoted(name), std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max()));
             co_return;
         }
         const Ref<cRemoteData> set = GetRemoteDataSetWithName(name);

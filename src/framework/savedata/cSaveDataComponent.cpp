@@ -36,6 +36,16 @@ std::string CopyName(const std::string& fileName, const std::string& path, const
     return fileName + aside.substr(path.size());
 }
 
+/// Whether `copy` is a file kept aside that holds `contents`. Anything may stand in its place, such as a pipe that no
+/// one writes to or a link to an endless device, and only a plain file of that size is read.
+bool Holds(const std::string& copy, std::string_view contents) {
+    try {
+        return Files::ReadPlainFile(copy, contents.size()) == contents;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 void KeepStrayBytes(const std::string& fileName, std::string_view contents, std::size_t stray) {
     const std::string_view bytes = contents.substr(contents.size() - stray);
     std::string shown;
@@ -44,8 +54,7 @@ void KeepStrayBytes(const std::string& fileName, std::string_view contents, std:
     const std::string path = Application::DataPath(fileName);
     // A game closed before it saves again finds the same bytes at its next launch, and one copy of them is enough.
     const std::vector<std::string> copies = Files::AsideNames(path);
-    const auto kept =
-        std::ranges::find_if(copies, [&](const std::string& copy) { return Files::Read(copy) == contents; });
+    const auto kept = std::ranges::find_if(copies, [&](const std::string& copy) { return Holds(copy, contents); });
     const bool alreadyKept = kept != copies.end();
     // A copy, since the file must still hold the record until the next save writes it again without them.
     const std::string aside = alreadyKept ? *kept : Files::FreeAsideName(path);
@@ -97,6 +106,8 @@ void cSaveDataComponent::SetDownloadedSaveData(std::unique_ptr<cSaveData> record
 }
 
 bool cSaveDataComponent::SaveFile(const std::string& fileName) {
+    if (m_LeftInPlace)
+        return true;
     BeforeSave();
     if (!m_SaveData)
         m_SaveData = CreateSaveData();
@@ -121,7 +132,13 @@ void cSaveDataComponent::LoadFile(const std::string& fileName) {
         if (stray > 0)
             KeepStrayBytes(fileName, contents, stray);
     } catch (const nrbf::FormatError& error) {
-        if (const std::string aside = Files::FreeAsideName(path); Files::Rename(path, aside))
+        const std::string aside = Files::FreeAsideName(path);
+        m_LeftInPlace = !Files::Rename(path, aside);
+        if (m_LeftInPlace)
+            Log::Error("[cSaveDataComponent] {} is unreadable ({}) and cannot be kept as {}, so it is left as it is, "
+                       "and this launch does not save over it",
+                       fileName, error.what(), CopyName(fileName, path, aside));
+        else
             Log::Warning("[cSaveDataComponent] {} is unreadable ({}) and is kept as {}", fileName, error.what(),
                          CopyName(fileName, path, aside));
     }
@@ -130,7 +147,8 @@ void cSaveDataComponent::LoadFile(const std::string& fileName) {
 
 void cSaveDataComponent::DeleteFile(const std::string& fileName) {
     BeforeDelete();
-    Files::Remove(Application::DataPath(fileName));
+    if (!m_LeftInPlace)
+        Files::Remove(Application::DataPath(fileName));
     AfterDelete();
 }
 

@@ -50,8 +50,10 @@ public:
 
     /// The file holds the old record or the new one, whatever happens. A failure is logged and answers false.
     bool SaveFile(const std::string& fileName);
-    /// An unreadable file leaves the record as it is, and is set aside under a name of `Files::FreeAsideName`. A
-    /// record with bytes after it is read, and its file is copied there, unless a copy kept aside already holds it.
+    /// An unreadable file leaves the record as it is, and is set aside under a name of `Files::FreeAsideName`. One
+    /// that cannot be moved there stays where it is, and neither `SaveFile` nor `DeleteFile` touches it for the rest
+    /// of the launch. A record with bytes after it is read, and its file is copied there, unless a copy kept aside,
+    /// a plain file, already holds it.
     void LoadFile(const std::string& fileName);
     void DeleteFile(const std::string& fileName);
 
@@ -103,6 +105,8 @@ private:
     std::unique_ptr<cSaveData> m_SaveData;
     std::unique_ptr<cSaveData> m_DownloadedSaveData;
     bool m_HasDownloadedSaveData = false;
+    /// The file holds a damaged record that could not be set aside, and a save would write over the only copy.
+    bool m_LeftInPlace = false;
 };
 
 } // namespace Vantor::SaveData

@@ -2,6 +2,7 @@
 
 #include "platform/formats/Texts.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -47,6 +48,30 @@ std::optional<std::pair<char32_t, std::size_t>> CharacterReference(std::string_v
     return std::pair(code, at + 1);
 }
 
+/// What a document may hold: tab, the line breaks and everything from the space up, but for surrogates, U+FFFE and
+/// U+FFFF. The rest is no text: a page would draw it as a question mark.
+bool IsXmlCharacter(char32_t code) {
+    if (code < ' ')
+        return code == '\t' || code == '\n' || code == '\r';
+    return code < 0xd800 || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
+}
+
+/// Throws for a character that `IsXmlCharacter` refuses, written as it is. The reader takes them as they come.
+void CheckRawCharacters(std::string_view text) {
+    // In UTF-8, which the text has been found to be, no other bytes can stand for U+FFFE or U+FFFF.
+    static constexpr std::array<std::pair<std::string_view, unsigned>, 2> NONCHARACTERS = {
+        {{"\xef\xbf\xbe", 0xfffe}, {"\xef\xbf\xbf", 0xffff}}};
+    const auto control = std::ranges::find_if(
+        text, [](char byte) { return static_cast<unsigned char>(byte) < ' ' && !IsXmlCharacter(byte); });
+    if (control != text.end())
+        throw std::runtime_error(
+            fmt::format("Malformed XML: it holds the control character U+{:04X}", static_cast<unsigned>(*control)));
+    for (const auto& [bytes, code] : NONCHARACTERS) {
+        if (text.find(bytes) != std::string_view::npos)
+            throw std::runtime_error(fmt::format("Malformed XML: it holds the noncharacter U+{:04X}", code));
+    }
+}
+
 void AppendUtf8(std::string& text, char32_t code) {
     const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
     if (code < 0x80) {
@@ -68,7 +93,8 @@ void AppendUtf8(std::string& text, char32_t code) {
 
 /// A text or an attribute value with its references expanded. A character reference may name a surrogate, a number
 /// past U+10FFFF or U+0000, which no text can hold: UTF-8 has no bytes for the first two, and the last would end the
-/// value early. Throws for those. Anything that is not a reference stays as it is, as the reader would leave it.
+/// value early. Nor may it name what a document may not hold as it is. Throws for those. Anything that is not a
+/// reference stays as it is, as the reader would leave it.
 std::string Expanded(std::string_view raw) {
     static constexpr std::array<std::pair<std::string_view, char>, 5> NAMED = {
         {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}}};
@@ -86,7 +112,7 @@ std::string Expanded(std::string_view raw) {
             length = named->first.size();
         } else if (const auto reference = CharacterReference(raw)) {
             const char32_t code = reference->first;
-            if (code == 0 || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+            if (!IsXmlCharacter(code))
                 throw std::runtime_error("Malformed XML: the reference " + Quoted(raw.substr(0, reference->second)) +
                                          " names no character that a text can hold");
             AppendUtf8(text, code);
@@ -129,6 +155,7 @@ void XmlDocument::Load(std::string_view text) {
     // The reader takes bytes as they come, and a text that is not UTF-8 would reach the screen as question marks.
     if (!IsUtf8(text))
         throw std::runtime_error("Malformed XML: it is not UTF-8");
+    CheckRawCharacters(text);
     auto loaded = std::make_unique<pugi::xml_document>();
     // References are expanded here, once the text has been read, rather than by the reader, which would write any
     // number it was given as bytes.

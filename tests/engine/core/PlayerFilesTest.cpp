@@ -5,7 +5,12 @@
 #include "engine/core/Prefs.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 using namespace engine;
+using testing::MatchesRegex;
 
 namespace {
 
@@ -121,6 +126,33 @@ TEST_F(PlayerFiles, TheLogOfTheLaunchBeforeIsKeptForOneLaunch) {
     Restart();
     EXPECT_EQ(Files::Read(Application::DataPath("pellomar.previous.log")), "the second launch\n");
     EXPECT_EQ(Files::Read(Application::DataPath("pellomar.log")), "");
+}
+
+TEST_F(PlayerFiles, RefusedLaunchesKeepTheLogOfTheLastOneThatRan) {
+    const std::string folder = m_Folder.Path();
+    const std::string log = folder + "/pellomar.log";
+    const std::string previous = folder + "/pellomar.previous.log";
+    Log::Info("the launch that ran");
+    Restart();
+    Log::Refused("the settings are malformed");
+    m_Engine.reset();
+    // Preferences that cannot be opened refuse a launch before it has a log of its own.
+    for (const std::string name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
+        std::filesystem::remove(folder + "/" + name);
+    std::filesystem::create_directory(folder + "/preferences.db");
+    EXPECT_THROW(Engine({.dataFolder = folder}), std::runtime_error);
+    std::filesystem::remove(folder + "/preferences.db");
+    m_Engine.emplace(Engine::Options{.dataFolder = folder, .echoLogFrom = Log::Level::FAULT});
+    EXPECT_EQ(Files::Read(previous), "the launch that ran\n");
+    const std::string refusals = Files::Read(log).value();
+    EXPECT_THAT(refusals, MatchesRegex("error: The launch is refused: the settings are malformed\n"
+                                       "error: The launch is refused: [^\n]*preferences.db[^\n]*\n"));
+
+    // The launch that runs goes on with their lines, and is turned over in its turn.
+    Log::Info("the launch after");
+    Restart();
+    EXPECT_EQ(Files::Read(previous), refusals + "the launch after\n");
+    EXPECT_EQ(Files::Read(log), "");
 }
 
 TEST_F(PlayerFiles, AFolderInUseOrOutOfReachIsRefused) {

@@ -189,6 +189,39 @@ TEST_F(RemoteDataTest, ABadHostLeavesTheDataTheSavedCopyAndTheChecksumAsTheyWere
     EXPECT_EQ(Gems(), 2);
 }
 
+TEST_F(RemoteDataTest, ABrokenChecksumListIsRefusedOnceAndLeadsToNoSet) {
+    m_Host.Publish("tweakables.xml", Tuning(1));
+    LaunchWith();
+    m_Host.Publish("tweakables.xml", Tuning(2));
+    const std::string list = "the checksum list \"https://" + m_Host.Host() + Path("crc.json") + "\" is refused: ";
+    const std::string outOfRange = R"(the checksum of "tweakables" is not a whole number from -2147483648 to )"
+                                   "2147483647, so that set and those after it wait for the next poll.";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"crcs": "tweakables"})", R"(its "crcs" is a text, not an object.)"},
+        {R"({"misc": {"v": 1}})", R"(it names no "crcs".)"},
+        {R"({"crcs": {"tweakables": )", "it is cut short after "},
+        {R"({"crcs": {"tweakables": "new"}})", outOfRange},
+        {R"({"crcs": {"tweakables": 99999999999}})", outOfRange},
+        {R"({"crcs": {"tweakables": 2147483648}})", outOfRange},
+        {R"({"crcs": {"tweakables": -2147483649}})", outOfRange},
+    };
+    for (const auto& [broken, reason] : cases) {
+        m_Host.Serve(Path("crc.json"), broken);
+        TakeErrors();
+        m_Host.TakeRequests();
+        // A list that does not parse is asked for again at once, and each poll asks for it again.
+        PollAgain();
+        PollAgain();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(list + reason))) << broken;
+        EXPECT_THAT(m_Host.TakeRequests(), Each(Path("crc.json"))) << broken;
+        EXPECT_EQ(Gems(), 1) << broken;
+    }
+    m_Host.Publish("tweakables.xml", Tuning(2));
+    PollAgain();
+    EXPECT_EQ(Gems(), 2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(RemoteDataTest, AJsonSetThatDoesNotParseKeepsItsCopyItsChecksumAndItsAssets) {
     PublishAssets({{"Sledge.json", R"({"speed": 2})"}});
     LaunchWith();

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +117,47 @@ TEST_F(SavedState, ARecordFollowedByStrayBytesIsReadAndItsFileKeptAside) {
     EXPECT_EQ(Files::Read(path), Player::Record().Serialize());
     Relaunch();
     EXPECT_EQ(Player::Record().GetHighScore(), 4321);
+}
+
+TEST_F(SavedState, OnlyAPlainFileCountsAsACopyKeptAside) {
+    // A pipe would wait for a writer for ever, and the device would be read until memory ran out.
+    const std::string path = Application::DataPath(PLAYER_FILE);
+    const std::vector<std::string> copies = Files::AsideNames(path);
+    ASSERT_EQ(mkfifo(copies[0].c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", copies[1]);
+    const std::string followed = Files::Read(TestFile("fixtures/saves/played/vqsvg01_player.vqg")).value() + "\x0b\x01";
+    Files::Write(path, followed);
+    Load();
+    EXPECT_EQ(Player::Record().GetHighScore(), 4321);
+    EXPECT_TRUE(Logged("the file is kept as vqsvg01_player.vqg.bad3"));
+    EXPECT_EQ(Files::Read(copies[2]), followed);
+    Relaunch();
+    EXPECT_TRUE(Logged("the file is already kept as vqsvg01_player.vqg.bad3"));
+}
+
+TEST_F(SavedState, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    const std::string path = Application::DataPath(PLAYER_FILE);
+    const std::string damaged = Stats::cSaveDataStats().Serialize();
+    Files::Write(path, damaged);
+    for (const std::string& copy : Files::AsideNames(path))
+        std::filesystem::create_directory(copy);
+    Load();
+    EXPECT_TRUE(Logged("and cannot be kept as vqsvg01_player.vqg.bad3, so it is left as it is, and this launch does "
+                       "not save over it"));
+    SaveBestScore(5);
+    Saves().DeleteSave();
+    SaveBestScore(6);
+    EXPECT_EQ(Files::Read(path), damaged);
+    EXPECT_EQ(Saves().GetSaveDataVersion(), 2);
+    EXPECT_TRUE(Files::Exists(Application::DataPath("vqsvg01_stats.vqg")));
+
+    // Once a copy can be kept, the game saves as ever.
+    std::filesystem::remove(path + ".bad");
+    Relaunch();
+    EXPECT_EQ(Files::Read(path + ".bad"), damaged);
+    SaveBestScore(7);
+    Relaunch();
+    EXPECT_EQ(Player::Record().GetHighScore(), 7);
 }
 
 TEST_F(SavedState, EveryDamagedRecordIsKeptUnderANameOfItsOwn) {

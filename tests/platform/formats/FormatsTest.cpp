@@ -123,13 +123,27 @@ TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
     EXPECT_THROW(document.Load("<a>" + Repeat("<b/>", 400'000) + "</a>"), std::runtime_error);
     EXPECT_THROW(document.Load("<a><b></a>"), std::runtime_error);
     EXPECT_THROW(document.Load("<a>caf\xe9</a>"), std::runtime_error);
-    // References that would expand to bytes that are not UTF-8, or cut a value short.
-    for (const std::string reference : {"&#xD800;", "&#55296;", "&#x110000;", "&#x100000041;", "&#0;", "&#x0000;"}) {
+    // References that would expand to bytes that are not UTF-8, cut a value short, or name a control character or a
+    // noncharacter, which a page could only draw as a question mark.
+    for (const std::string reference : {"&#xD800;", "&#55296;", "&#x110000;", "&#x100000041;", "&#0;", "&#x0000;",
+                                        "&#x1B;", "&#27;", "&#x1;", "&#x1f;", "&#xFFFE;", "&#65535;"}) {
         EXPECT_THROW(document.Load("<a>x" + reference + "y</a>"), std::runtime_error) << reference;
         EXPECT_THROW(document.Load(R"(<a t="x)" + reference + R"(y"/>)"), std::runtime_error) << reference;
     }
+    // The same written as they are, wherever they stand.
+    const std::vector<std::string> raws = {"\x1b", "\x01",         std::string(1, '\0'),
+                                           "\x0b", "\xef\xbf\xbe", "\xef\xbf\xbf"};
+    for (const std::string& raw : raws) {
+        EXPECT_THROW(document.Load("<a>x" + raw + "[31my</a>"), std::runtime_error) << Quoted(raw);
+        EXPECT_THROW(document.Load("<a t='x" + raw + "y'/>"), std::runtime_error) << Quoted(raw);
+        EXPECT_THROW(document.Load("<a><![CDATA[" + raw + "]]><!--" + raw + "--></a>"), std::runtime_error)
+            << Quoted(raw);
+    }
     EXPECT_EQ(document.Root().SelectSingleNode("a").InnerText(), "one two");
     EXPECT_FALSE(document.Root().SelectSingleNode("a[["));
+    // Tab and the line breaks are text, and so is what lies either side of the noncharacters.
+    document.Load("<a>x\t&#9;&#10;&#13;&#xFFFD;\xef\xbf\xbd&#x10000;\xef\xbf\xbc\ny</a>");
+    EXPECT_EQ(document.Root().InnerText(), "x\t\t\n\r\xef\xbf\xbd\xef\xbf\xbd\xf0\x90\x80\x80\xef\xbf\xbc\ny");
 }
 
 TEST(Xml, ExpandsNoEntityOfTheDocumentsOwn) {
