@@ -10,8 +10,8 @@ using namespace engine;
 namespace pictures {
 namespace {
 
-/// Levels of 255 in one channel. The software renderer's noise stays below 10 on this processor's code and on that
-/// of 128-bit vectors, and below 50 on the oldest code, which has only SSE2.
+/// Levels of 255 in one channel. The noise stays below 15 from launch to launch and on the software renderer's code
+/// for 128-bit vectors, and below 50 on its oldest code, which has only SSE2.
 constexpr int TOLERANCE = 64;
 /// A pixel that an edge has moved onto still finds its match this far away.
 constexpr int REACH = 1;
