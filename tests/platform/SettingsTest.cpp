@@ -68,12 +68,15 @@ TEST_F(SettingsTest, OnlyAPlainFileOfASaneSizeIsReadAndAnythingElseIsRefusedWith
     const std::string path = Application::DataPath(Settings::FILE_NAME);
     const std::string store = R"({"storeUrl": "https://store.example/pellomar")";
     Files::Write(Application::DataPath("elsewhere.json"), store + "}");
+    const auto padded = [&](std::size_t size) { return store + std::string(size - store.size() - 1, ' ') + "}"; };
     const std::vector<std::pair<std::function<void()>, std::string>> cases = {
         {[&] { fs::create_symlink("elsewhere.json", path); }, ""},
         {[&] { mkfifo(path.c_str(), 0600); }, "it is not a plain file"},
         {[&] { fs::create_symlink("/dev/zero", path); }, "it is not a plain file"},
         {[&] { fs::create_directory(path); }, "it is not a plain file"},
         {[&] { Files::Write(path, store + std::string(1 << 20, ' ') + "}"); }, "it is larger than 1048576 bytes"},
+        {[&] { Files::Write(path, padded(1 << 20)); }, ""},
+        {[&] { Files::Write(path, padded((1 << 20) + 1)); }, "it is larger than 1048576 bytes"},
     };
     for (const auto& [make, refusal] : cases) {
         fs::remove_all(path);

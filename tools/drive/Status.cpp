@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyFocus.h"
 #include "game/course/cMountainManager.h"
+#include "game/flow/cAudioManager.h"
 #include "game/flow/cCameraManager.h"
 #include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
@@ -90,6 +91,10 @@ Json Gates() {
     return gates;
 }
 
+Json OnOrOff(bool on) {
+    return on ? "on" : "off";
+}
+
 Json Owned() {
     const auto isOwned = [](const auto& character) { return Balance(character.m_StoreItemID) > 0; };
     return std::ranges::count_if(Hub()->m_CharacterManager->m_Characters, isOwned);
@@ -105,6 +110,8 @@ const std::vector<Field>& Fields() {
         {"focus", Focus},
         {"overlay", [] { return Json(LowerEnumName(platform::DeviceOverlays::Get().GetKind())); }},
         {"sound", [] { return Json(AudioListener::IsPaused() ? "paused" : "on"); }},
+        {"music", [] { return OnOrOff(cAudioManager::m_Instance->IsMusicEnabled()); }, "on"},
+        {"sounds", [] { return OnOrOff(cAudioManager::m_Instance->IsAudioEnabled()); }, "on"},
         {"cell", Cell, Json{0, 0}},
         {"stage", [] { return Json(Game().m_RunData->m_nLevel); }, 0},
         {"score", [] { return Json(Game().m_RunData->GetLiveScore()); }, 0},

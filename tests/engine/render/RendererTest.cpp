@@ -245,4 +245,13 @@ TEST(TextureTest, APngComesBackAsItWasAndAnythingElseIsRefused) {
     EXPECT_EQ(Texture::Decode("<html>"), nullptr);
 }
 
+TEST(TextureTest, APictureOfUpTo4096OnEitherSideIsDecodedAndAWiderOrTallerOneIsNot) {
+    using Size = std::pair<int, int>;
+    for (const auto& [size, decoded] : std::vector<std::pair<Size, Size>>{
+             {{4096, 1}, {4096, 1}}, {{1, 4096}, {1, 4096}}, {{4097, 1}, {0, 0}}, {{1, 4097}, {0, 0}}}) {
+        const TexturePtr picture = Texture::Decode(Texture(size.first, size.second).EncodePng());
+        EXPECT_EQ(picture ? Size(picture->width, picture->height) : Size(0, 0), decoded);
+    }
+}
+
 } // namespace

@@ -208,4 +208,20 @@ TEST_F(GameServices, TwoPlayersWhoAreOnePersonMerge) {
     EXPECT_EQ(Players().GetSocialPlayerWithID("f", SOCIAL_NATIVE)->GetHighscore("Main"), 70);
 }
 
+TEST_F(GameServices, AMergeKeepsTheBestScoreThatNoRunOfTheHistoryHolds) {
+    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "n"}, {"username", "Sam"}}, false);
+    Players().AddSocialPlayer(SOCIAL_FACEBOOK, {{"id", "f"}, {"installed", "TRUE"}}, false);
+    Players().GetSocialPlayerWithID("n", false)->SetHighscore(400, "Main", -1, -1);
+    const Ref<cSocialPlayer> twin = Players().GetSocialPlayerWithID("f", false);
+    // The best of all time came in a week that the history no longer holds.
+    twin->SetScore(70, "Main", 0, -1, -1, true, false);
+    twin->SetHighscore(900, "Main", -1, -1);
+    twin->AddAdditionalSocialID("n");
+
+    Players().HasDownloadedDataFromDatabase();
+    const Ref<cSocialPlayer> merged = Players().GetSocialPlayerWithID("f", SOCIAL_NATIVE);
+    EXPECT_EQ(merged->GetHighscore("Main"), 900);
+    EXPECT_EQ(merged->GetScore("Main", 0), 70);
+}
+
 } // namespace

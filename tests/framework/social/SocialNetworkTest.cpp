@@ -357,6 +357,7 @@ TEST_F(Friends, APictureThatCannotBeShownGivesTheDefaultOne) {
         {"garbage", [&] { m_Pictures.Serve("/ann", "<html>"); }},
         {"half an image", [&] { m_Pictures.Serve("/ann", picture.substr(0, picture.size() / 2)); }},
         {"cut short", [&] { m_Pictures.ServeCutShort("/ann", picture); }},
+        {"wider than any screen", [&] { m_Pictures.Serve("/ann", Texture(4097, 1).EncodePng()); }},
     };
     for (const auto& [name, makeTrouble] : troubles) {
         m_Pictures.Serve("/ann", picture);

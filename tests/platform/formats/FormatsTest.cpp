@@ -116,6 +116,21 @@ TEST(Texts, KeepsANameFromOutsideOnOneLineOfWhatCanBeSeen) {
         EXPECT_EQ(OneLineName(name), line) << Quoted(name);
 }
 
+TEST(Texts, CutsOutsideTextBetweenCharactersAndNoEarlier) {
+    for (const std::string character : {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8f\x82"})
+        for (std::size_t lead = 0; lead < character.size(); ++lead) {
+            const std::string text = std::string(lead, 'a') + Repeat(character, 60);
+            const std::string capped = Capped(text);
+            const std::string kept = capped.substr(0, capped.find("..."));
+            const std::string said = "... (" + std::to_string(text.size()) + " bytes)";
+            EXPECT_TRUE(text.starts_with(kept) && IsUtf8(kept)) << lead << " before " << character.size();
+            EXPECT_EQ((kept.size() - lead) % character.size(), 0U) << lead << " before " << character.size();
+            EXPECT_GT(kept.size() + character.size(), 100U) << lead << " before " << character.size();
+            EXPECT_EQ(capped, kept + said);
+            EXPECT_EQ(Quoted(text), '"' + kept + '"' + said);
+        }
+}
+
 TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
     XmlDocument document;
     document.Load("<a>one <b>two</b></a>");
