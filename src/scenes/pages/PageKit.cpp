@@ -276,6 +276,7 @@ LabelWidget PageWidget::Title(std::string_view term) const {
 engine::Button& PageKit::KeysOnlyButton(const Widget& where, std::string name) {
     auto& key = where.Group(std::move(name), At::Centre(0, 0, 0)).Add<engine::Button>();
     key.m_bAnswersEnter = true;
+    key.m_bKeysOnly = true;
     return key;
 }
 
