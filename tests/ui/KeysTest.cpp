@@ -97,4 +97,35 @@ TEST_F(Keys, EnterClaimsTheGiftOfPremiumRidersOnlyOnceItsButtonIsDrawn) {
     EXPECT_EQ(Hub()->m_StoreManager()->GetItemBalance("currency_gems"), gems + 75);
 }
 
+TEST_F(Keys, EnterInTheFirstFramesOfRidersChoosesNobody) {
+    Play("press CHARACTER_SELECT_ENTER");
+    const Ref<cPage> riders = Hub()->m_UIManager->TryGetPage(ePage::CHARACTER_SELECT);
+    int frames = 0;
+    for (; riders->IsTransitioningIn(); ++frames) {
+        Type({Key::ENTER});
+        GetDriver().RunFrame();
+    }
+    EXPECT_GT(frames, 0);
+    Play("wait 0.5");
+    EXPECT_EQ(State(), eState::CHARACTER_SELECT_DISPLAY);
+    EXPECT_TRUE(IsShown(ePage::CHARACTER_SELECT));
+}
+
+TEST_F(Keys, ReturnThenEscapeInOneFrameStartsTheRideAndQuitsNothing) {
+    Type({Key::ENTER, Key::ESCAPE});
+    Play("wait 1");
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_NE(State(), eState::TITLE_SCREEN_MENU);
+}
+
+TEST_F(Keys, SpacesTypedOnTheResultsDoNotWaitForTheTitle) {
+    Play("press TITLE_SCREEN_PLAY\n until buttons CONTINUE_SCREEN_EXIT\n press CONTINUE_SCREEN_EXIT\n until buttons "
+         "GAME_RESULT_CONTINUE");
+    for (int space = 0; space < 40; ++space)
+        Type({Key::SPACE});
+    Play("wait 3");
+    EXPECT_EQ(State(), eState::TITLE_SCREEN_MENU);
+    EXPECT_TRUE(IsShown(ePage::TITLE_SCREEN));
+}
+
 } // namespace
