@@ -128,4 +128,12 @@ TEST_F(Keys, SpacesTypedOnTheResultsDoNotWaitForTheTitle) {
     EXPECT_TRUE(IsShown(ePage::TITLE_SCREEN));
 }
 
+TEST_F(Keys, ASpaceHeldThroughACrashLetsTheWipeoutTakeClicks) {
+    Play("press TITLE_SCREEN_PLAY\n until rider PLAYING");
+    PressKey(Key::SPACE);
+    Play("until buttons CONTINUE_SCREEN_EXIT 60\n press CONTINUE_SCREEN_EXIT\n until buttons GAME_RESULT_CONTINUE 3");
+    ReleaseKey(Key::SPACE);
+    Play("wait 1\n expect state == RUN_COMPLETE");
+}
+
 } // namespace

@@ -46,6 +46,13 @@ void Input::Release(Vec2 position, int finger) {
     input.m_Waiting.push_back({TouchPhase::ENDED, position, input.m_FingerReachesUi});
 }
 
+void Input::SetMultiTouch(bool enabled) {
+    Input& input = Get<Input>();
+    input.m_MultiTouch = enabled;
+    if (!enabled && input.m_FingerDown && !input.m_FingerReachesUi)
+        Release(input.m_FingerPosition, *input.m_FingerDown);
+}
+
 void Input::PressSpace(int finger) {
     if (Get<Input>().m_Space == Space::ENTER)
         Get<Input>().m_KeysWaiting.push_back({.enter = true, .space = true});

@@ -34,8 +34,10 @@ public:
     /// Where the mouse or the finger was last seen.
     static Vec2 Pointer() { return Get<Input>().m_Pointer; }
 
-    /// With multi-touch, a second finger ends the first one's touch and begins its own; without, it is ignored.
-    static void SetMultiTouch(bool enabled) { Get<Input>().m_MultiTouch = enabled; }
+    /// With multi-touch, a second finger ends the first one's touch and begins its own; without, it is ignored. So
+    /// switching it off lets go of a touch that a key holds, which would otherwise keep every finger off the screen
+    /// until the key came up.
+    static void SetMultiTouch(bool enabled);
     static bool IsMultiTouch() { return Get<Input>().m_MultiTouch; }
 
     // For the interface

@@ -98,4 +98,21 @@ TEST_F(Touches, KeysAreAnsweredOneAFrameInTheOrderTypedAndForgottenWhileRefused)
     EXPECT_EQ(answers(1), "b ");
 }
 
+TEST_F(Touches, LeavingMultiTouchLetsGoOfATouchThatAKeyHolds) {
+    Input::PressSpace(-2);
+    EXPECT_EQ(Watch(2), "BEGAN STATIONARY ");
+    Input::SetMultiTouch(false);
+    Input::Press({1, 1});
+    Input::Release({1, 1});
+    EXPECT_EQ(Watch(4), "ENDED BEGAN ENDED none ") << "the finger that follows is not refused";
+    EXPECT_FALSE(Input::GetInterfaceTouch());
+    Input::ReleaseSpace(-2);
+    EXPECT_EQ(Watch(1), "none ");
+
+    Input::Press({1, 1});
+    Input::SetMultiTouch(true);
+    Input::SetMultiTouch(false);
+    EXPECT_EQ(Watch(2), "BEGAN STATIONARY ") << "a finger's own touch is held on";
+}
+
 } // namespace
