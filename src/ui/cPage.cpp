@@ -109,9 +109,10 @@ void cPage::Hide() {
 void cPage::StartTransition(bool in) {
     m_bIsTransitioningIN = in;
     m_bIsTransitioningOUT = !in;
-    // A leaving page takes no more presses: the second half of a double click would pay, or finish a run, again.
+    // A leaving page takes no more presses: the second half of a double click would pay, or finish a run, again. One
+    // that comes in takes none until it is in, not even on a button with no action of its own, which no lock reaches.
     if (m_ContentGroup)
-        m_ContentGroup->m_bInteractable = in;
+        m_ContentGroup->m_bInteractable = false;
 
     m_Animator->SetEnabled(true);
     // A page that is shown late in a frame must not be drawn in the pose it was left in, so the trigger's state is
@@ -124,6 +125,8 @@ void cPage::TransitionInComplete() {
         return;
     SetButtonsInteractable(true);
     SetSlidersInteractable(true);
+    if (m_ContentGroup)
+        m_ContentGroup->m_bInteractable = true;
     m_GameManager->PageTransitionInEnded(m_Page);
     m_bIsTransitioningIN = false;
 }

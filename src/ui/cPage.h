@@ -73,6 +73,7 @@ public:
     void TransitionOutComplete();
 
     bool IsInTransition() const { return m_bIsTransitioningIN || m_bIsTransitioningOUT; }
+    bool IsTransitioningIn() const { return m_bIsTransitioningIN; }
     bool IsTransitioningOut() const { return m_bIsTransitioningOUT; }
     /// True during both transitions too.
     bool IsPageActive() const;

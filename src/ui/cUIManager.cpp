@@ -3,10 +3,12 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/app/VantApp_AndroidJava.h"
+#include "game/flow/cGameManager.h"
 #include "game/flow/cMasterManager.h"
 #include "ui/Lookup.h"
 #include "ui/cGemsDisplay.h"
@@ -65,6 +67,12 @@ void cUIManager::OnStart() {
 void cUIManager::OnLateUpdate() {
     // After the pages' own steps, so that a button unlocked in this frame takes space from the next.
     Button::AnswerEnterKey();
+    // Keys meet the screen as touches do: while a page comes in, or the flash covers a change of state, neither
+    // presses anything, and a key kept for later would land on the page that comes next. A page that leaves under a
+    // settled one is no reason to wait.
+    const Ref<cGameManager> game = Hub()->m_GameManager;
+    Input::SetKeysRefused(std::ranges::any_of(m_PageList, &cPage::IsTransitioningIn) ||
+                          (game && game->IsTransitioning()));
 }
 
 void cUIManager::RegisterPage(cPage::ePage id, Ref<cPage> page) {

@@ -53,6 +53,22 @@ TEST_F(PageTest, ButtonsAnswerOnlyBetweenTheTwoTransitionsEvenWhileTimeStandsSti
     EXPECT_TRUE(CanPress(eButton::TITLE_SCREEN_PLAY));
 }
 
+TEST_F(PageTest, AButtonWithNoActionOfItsOwnWaitsForItsPageToComeIn) {
+    LaunchSeasoned();
+    const auto canChoose = [] {
+        return std::ranges::any_of(EventSystem::LiveControls(), [](const EventSystem::LiveControl& live) {
+            return live.control->GetObject().Name() == "CHARACTER_EQUIP";
+        });
+    };
+    Press(eButton::CHARACTER_SELECT_ENTER);
+    int frames = 0;
+    for (RunFrames(); Page(ePage::CHARACTER_SELECT).IsTransitioningIn(); RunFrames(), ++frames)
+        EXPECT_FALSE(canChoose()) << "frame " << frames << " of the riders sliding in";
+    EXPECT_GT(frames, 5);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(canChoose());
+}
+
 TEST_F(PageTest, TheLastOfAnyRunOfShowsAndHidesWins) {
     LaunchSeasoned();
     cPage& credits = Page(ePage::CREDITS_SCREEN);

@@ -121,7 +121,7 @@ const Driver::Command& Driver::FindCommand(const std::string& name) {
         {"drag", {"X", "Y", "X", "Y"}, &Driver::Drag},
         {"press", {"BUTTON"}, &Driver::Press},
         {"back", {}, &Driver::Back},
-        {"key", {"enter|space|escape|up|down|left|right"}, &Driver::TapKey},
+        {"key", {"enter|space|escape|up|down|left|right|tab|shift+tab"}, &Driver::TapKey},
         {"pause", {}, &Driver::Pause},
         {"resume", {}, &Driver::Resume},
         {"skip", {"SECONDS"}, &Driver::Skip},

@@ -46,9 +46,16 @@ void Input::Release(Vec2 position, int finger) {
     input.m_Waiting.push_back({TouchPhase::ENDED, position, input.m_FingerReachesUi});
 }
 
+void Input::SetMultiTouch(bool enabled) {
+    Input& input = Get<Input>();
+    input.m_MultiTouch = enabled;
+    if (!enabled && input.m_FingerDown && !input.m_FingerReachesUi)
+        Release(input.m_FingerPosition, *input.m_FingerDown);
+}
+
 void Input::PressSpace(int finger) {
     if (Get<Input>().m_Space == Space::ENTER)
-        Get<Input>().m_EntersWaiting.push_back(true);
+        Get<Input>().m_KeysWaiting.push_back({.enter = true, .space = true});
     else if (Get<Input>().m_Space == Space::TOUCH)
         Press(KeyPoint(), finger, false);
 }
@@ -56,10 +63,10 @@ void Input::PressSpace(int finger) {
 void Input::PressArrow(Vec2 direction, int finger) {
     Input& input = Get<Input>();
     if (input.m_ArrowsTaken)
-        input.m_ArrowsWaiting.push_back(direction);
+        input.m_KeysWaiting.push_back({.arrow = direction});
     else if (direction.y != 0 && input.m_Space != Space::TOUCH)
         // A swipe that no button sees does nothing on a page, where a list may want scrolling instead.
-        input.m_KeyWheelWaiting += direction.y;
+        input.m_KeysWaiting.push_back({.scroll = direction.y});
     else
         Swipe(direction, finger);
 }
@@ -81,19 +88,7 @@ bool Input::IsIdle() {
 
 void Input::OnFrame() {
     m_Wheel = std::exchange(m_WheelWaiting, 0.0f);
-    m_KeyWheel = std::exchange(m_KeyWheelWaiting, 0.0f);
-    m_Back = m_BacksWaiting > 0;
-    m_BacksWaiting -= m_Back ? 1 : 0;
-    m_Enter = !m_EntersWaiting.empty();
-    m_EnterWasSpace = m_Enter && m_EntersWaiting.front();
-    if (m_Enter)
-        m_EntersWaiting.erase(m_EntersWaiting.begin());
-    m_Tab = m_TabsWaiting.empty() ? 0 : m_TabsWaiting.front();
-    if (!m_TabsWaiting.empty())
-        m_TabsWaiting.erase(m_TabsWaiting.begin());
-    m_Arrow = m_ArrowsWaiting.empty() ? Vec2(0) : m_ArrowsWaiting.front();
-    if (!m_ArrowsWaiting.empty())
-        m_ArrowsWaiting.erase(m_ArrowsWaiting.begin());
+    AnswerKey();
 
     if (!m_Waiting.empty()) {
         m_Touch = m_Waiting.front();
@@ -106,6 +101,20 @@ void Input::OnFrame() {
         m_Touch->phase = TouchPhase::STATIONARY;
     }
     PassOnToGame();
+}
+
+void Input::AnswerKey() {
+    if (m_KeysRefused)
+        m_KeysWaiting.clear();
+    const Keystroke key = m_KeysWaiting.empty() ? Keystroke{} : m_KeysWaiting.front();
+    if (!m_KeysWaiting.empty())
+        m_KeysWaiting.erase(m_KeysWaiting.begin());
+    m_Back = key.back;
+    m_Enter = key.enter;
+    m_EnterWasSpace = key.space;
+    m_Tab = key.tab;
+    m_Arrow = key.arrow;
+    m_KeyWheel = key.scroll;
 }
 
 void Input::PassOnToGame() {
@@ -124,10 +133,7 @@ void Input::OnPause(bool paused) {
         return;
     m_Waiting.clear();
     m_FingerDown.reset();
-    m_BacksWaiting = 0;
-    m_EntersWaiting.clear();
-    m_TabsWaiting.clear();
-    m_ArrowsWaiting.clear();
+    m_KeysWaiting.clear();
     if (m_Touch && !IsOver(*m_Touch))
         m_Waiting.push_back({TouchPhase::CANCELLED, m_Touch->position, m_Touch->reachesUi});
 }

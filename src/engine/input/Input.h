@@ -34,8 +34,10 @@ public:
     /// Where the mouse or the finger was last seen.
     static Vec2 Pointer() { return Get<Input>().m_Pointer; }
 
-    /// With multi-touch, a second finger ends the first one's touch and begins its own; without, it is ignored.
-    static void SetMultiTouch(bool enabled) { Get<Input>().m_MultiTouch = enabled; }
+    /// With multi-touch, a second finger ends the first one's touch and begins its own; without, it is ignored. So
+    /// switching it off lets go of a touch that a key holds, which would otherwise keep every finger off the screen
+    /// until the key came up.
+    static void SetMultiTouch(bool enabled);
     static bool IsMultiTouch() { return Get<Input>().m_MultiTouch; }
 
     // For the interface
@@ -66,6 +68,10 @@ public:
     static void SetArrowsTaken(bool taken) { Get<Input>().m_ArrowsTaken = taken; }
     /// The unit direction of an arrow key taken, for one frame, unless something captures the finger; else zero.
     static Vec2 ArrowPressed() { return Get<Input>().m_BackCaptured ? Vec2(0) : Get<Input>().m_Arrow; }
+    /// While a page comes in, a touch presses nothing, and keys are treated alike: those typed meanwhile, and those
+    /// still waiting behind the one that brought the page, are forgotten rather than kept for it. The interface says
+    /// so once a frame.
+    static void SetKeysRefused(bool refused) { Get<Input>().m_KeysRefused = refused; }
 
     // For the host. What it reports between two frames is played out over as many frames as it takes.
 
@@ -76,10 +82,10 @@ public:
     static Vec2 KeyPoint();
     /// A whole stroke that no button sees, from `KeyPoint` along a unit `direction`.
     static void Swipe(Vec2 direction, int finger = 0);
-    static void PressBack() { ++Get<Input>().m_BacksWaiting; }
-    static void PressEnter() { Get<Input>().m_EntersWaiting.push_back(false); }
+    static void PressBack() { Get<Input>().m_KeysWaiting.push_back({.back = true}); }
+    static void PressEnter() { Get<Input>().m_KeysWaiting.push_back({.enter = true}); }
     /// `step` is 1 for tab, -1 for shift and tab.
-    static void PressTab(int step) { Get<Input>().m_TabsWaiting.push_back(step); }
+    static void PressTab(int step) { Get<Input>().m_KeysWaiting.push_back({.tab = step}); }
     /// An arrow key, along a unit `direction`: a swipe, unless the interface takes the arrows.
     static void PressArrow(Vec2 direction, int finger);
     static void PressSpace(int finger);
@@ -88,14 +94,28 @@ public:
     /// Something reported is still to be played out.
     static bool HasWaiting() {
         const auto& input = Get<Input>();
-        return !input.m_Waiting.empty() || input.m_BacksWaiting > 0 || !input.m_EntersWaiting.empty() ||
-               !input.m_ArrowsWaiting.empty() || !input.m_TabsWaiting.empty();
+        return !input.m_Waiting.empty() || !input.m_KeysWaiting.empty();
     }
     /// No finger is down and nothing reported is still to be played out.
     static bool IsIdle();
 
 private:
+    /// What one key does in the frame that answers it. Keys are answered one a frame, in the order typed, so that
+    /// each meets the page that the one before it left in front.
+    struct Keystroke {
+        bool back = false;
+        bool enter = false;
+        /// Space standing for the Enter key.
+        bool space = false;
+        int tab = 0;
+        /// An arrow taken by the interface.
+        Vec2 arrow{0};
+        /// Notches of the up and down keys, turning a list as the wheel would.
+        float scroll = 0;
+    };
+
     void OnFrame() override;
+    void AnswerKey();
     /// Leaving cancels a held touch.
     void OnPause(bool paused) override;
 
@@ -111,17 +131,13 @@ private:
     float m_Wheel = 0;
     float m_WheelWaiting = 0;
     float m_KeyWheel = 0;
-    float m_KeyWheelWaiting = 0;
-    int m_BacksWaiting = 0;
+    std::vector<Keystroke> m_KeysWaiting;
+    bool m_KeysRefused = false;
     bool m_Back = false;
-    /// True for space standing for the key.
-    std::vector<bool> m_EntersWaiting;
     bool m_Enter = false;
     bool m_EnterWasSpace = false;
-    std::vector<int> m_TabsWaiting;
     int m_Tab = 0;
     Space m_Space = Space::TOUCH;
-    std::vector<Vec2> m_ArrowsWaiting;
     Vec2 m_Arrow{0};
     bool m_ArrowsTaken = false;
     bool m_MultiTouch = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -29,13 +30,19 @@ const Object& PageOf(const Object& object) {
 } // namespace
 
 bool Button::IsInReachOfKeys() const {
-    // A key reaches what a touch would: a page hidden behind another, or below a modal canvas, is out of its reach.
-    // A button with no area answers keys alone, and is in front where a touch at its place would reach its own page.
+    // A key reaches what a touch would: a page hidden behind another, or below a modal canvas, is out of its reach,
+    // and so is a button that is not yet drawn, being scaled to nothing or still beyond the screen's edge.
     const Rect rect = GetRectTransform().ScreenRect();
-    if (!rect.IsEmpty())
-        return EventSystem::ControlAt(rect.Centre()).Get() == this;
+    if (!Rect{{0, 0}, Screen::Size()}.Contains(rect.Centre()))
+        return false;
+    if (!m_bKeysOnly)
+        return !rect.IsEmpty() && EventSystem::ControlAt(rect.Centre()).Get() == this;
+    // One for the keys alone is in front where a touch at its place would reach its own page, once what holds it
+    // has grown into sight.
+    const Ref<Object> holder = GetObject().Parent();
+    const Ref<RectTransform> place = holder ? holder->Get<RectTransform>() : nullptr;
     const Object* touched = EventSystem::TouchedAt(rect.Centre());
-    return IsLive() && touched && touched->IsWithin(PageOf(GetObject()));
+    return IsLive() && place && !place->ScreenRect().IsEmpty() && touched && touched->IsWithin(PageOf(GetObject()));
 }
 
 void Button::AnswerEnterKey() {

@@ -14,8 +14,9 @@ public:
     /// active last is clicked by it, and by space while it takes space. Where a page in front takes touches and has
     /// no such button, space does nothing; elsewhere it is the game's. Enter goes first to `KeyFocus`.
     static void AnswerEnterKey();
-    /// A touch at its centre would press it now; for a button with no area, which answers keys alone, a touch at its
-    /// place would reach its own page. Keys reach only such a button.
+    /// A touch at its centre, on the screen, would press it now: it is drawn, and not still popping in from nothing,
+    /// sliding in from beyond an edge or leaving. For one that answers keys alone, a touch at its place would reach
+    /// its own page, and what it is placed in is drawn. Keys reach only such a button.
     bool IsInReachOfKeys() const;
 
     /// The finger came down on the button and was lifted on it.
@@ -27,6 +28,8 @@ public:
     bool m_bAnswersEnter = false;
     /// Space clicks it too, as space then steers nothing. Not for a button that spends.
     bool m_bAnswersSpace = true;
+    /// It has no area and answers the keys alone, for what waits for a tap and has no button of its own.
+    bool m_bKeysOnly = false;
 
 private:
     void OnEnable() override;

@@ -17,6 +17,8 @@ namespace {
 struct Focus final : Service {
     Ref<Control> m_Focused;
     Ref<RectTransform> m_Frame;
+    /// The arrows are taken for a focused slider.
+    bool m_bSliding = false;
 };
 
 /// As `EventSystem::LiveControls` counts it: a touch at its centre, on the screen, would press it now.
@@ -46,6 +48,23 @@ void Move(int step) {
     // One out of sight in a list is scrolled into view, where a touch could press it.
     if (const Ref<ScrollView> list = ListOf(*focused); list && !IsPressable(*focused))
         list->Reveal(focused->GetRectTransform());
+}
+
+/// A tenth of its range, or one whole number, toward `direction`'s sign, and no further than an end.
+void Step(Slider& slider, float direction) {
+    const float step = slider.m_bWholeNumbers ? 1 : (slider.m_Max - slider.m_Min) / 10;
+    slider.SetValue(slider.Value() + (direction > 0 ? step : -step));
+}
+
+/// Left and right move a focused slider; elsewhere the arrows are not the focus's to take.
+void Slide(Focus& focus) {
+    const Ref<Slider> slider = focus.m_Focused ? focus.m_Focused.As<Slider>() : nullptr;
+    if (const float across = Input::ArrowPressed().x; slider && focus.m_bSliding && across != 0)
+        Step(*slider, across);
+    if (const bool sliding = slider != nullptr; sliding != focus.m_bSliding) {
+        Input::SetArrowsTaken(sliding);
+        focus.m_bSliding = sliding;
+    }
 }
 
 void PlaceFrame() {
@@ -89,18 +108,16 @@ bool KeyFocus::Answer() {
     // The press may have closed the control's page.
     if (focus.m_Focused && !IsPressable(*focus.m_Focused))
         focus.m_Focused = nullptr;
+    Slide(focus);
     PlaceFrame();
     return pressed != nullptr;
 }
 
-/// A click at its centre; a slider, which a click would set to its middle, goes a step up instead, and round from
-/// its top to its bottom.
+/// A click at its centre; a slider, which a click would set to its middle, goes a step up instead, and stays at its
+/// top: a player stepping up to the best look must not be thrown back to the plainest.
 void KeyFocus::Press(Control& control) {
-    if (const Ref<Slider> slider = Ref<Control>(&control).As<Slider>()) {
-        const float step = slider->m_bWholeNumbers ? 1 : (slider->m_Max - slider->m_Min) / 10;
-        slider->SetValue(slider->Value() + step > slider->m_Max + step / 2 ? slider->m_Min : slider->Value() + step);
-        return;
-    }
+    if (const Ref<Slider> slider = Ref<Control>(&control).As<Slider>())
+        return Step(*slider, 1);
     const Vec2 centre = control.GetRectTransform().ScreenRect().Centre();
     control.OnPress(centre);
     control.OnRelease(true);

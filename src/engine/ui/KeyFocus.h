@@ -10,8 +10,9 @@ class Control;
 class RectTransform;
 
 /// The keyboard's focus. Tab moves it along the controls that a touch could press now, in reading order, shift and
-/// tab back, both round from the end; Enter presses the control that it is on, as a click would. It starts nowhere,
-/// and goes with a touch, or once its control can no longer be pressed, so it never outlives the page in front.
+/// tab back, both round from the end; Enter presses the control that it is on, as a click would, but steps a slider
+/// up, and left and right step a slider down and up. It starts nowhere, and goes with a touch, or once its control
+/// can no longer be pressed, so it never outlives the page in front.
 class KeyFocus {
 public:
     /// Once a frame, before the Enter key goes to a page's main button: true when Enter pressed the focused control.

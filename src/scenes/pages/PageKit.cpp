@@ -249,7 +249,10 @@ cTapToPlay& PageKit::TutorialCard(cPage::ePage id, std::string_view term, std::s
     TutorialPicture(card).Icon(icon, At::Fill(26)).Pulsing();
     page.Prompt("UI/General/TapToContinue", At::Bottom(0, 56, 560, 44), 32);
     AddLesson(card, term, 24);
-    return WaitForLearner(page, false);
+    cTapToPlay& wait = WaitForLearner(page, false);
+    // It says "Tap to continue" and teaches no gesture, so it goes on at Enter as every other such card does.
+    ContinueOnKeys(card, wait);
+    return wait;
 }
 
 PageWidget PageKit::Existing(cPage::ePage id) const {
@@ -276,6 +279,7 @@ LabelWidget PageWidget::Title(std::string_view term) const {
 engine::Button& PageKit::KeysOnlyButton(const Widget& where, std::string name) {
     auto& key = where.Group(std::move(name), At::Centre(0, 0, 0)).Add<engine::Button>();
     key.m_bAnswersEnter = true;
+    key.m_bKeysOnly = true;
     return key;
 }
 

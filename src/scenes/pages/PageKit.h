@@ -111,7 +111,7 @@ public:
     /// One line and a picture, low on the screen so that the ride stays in view. The page freezes the game, hides
     /// the HUD and waits for the gesture; the result can change any of that.
     cTapToPlay& TutorialCard(cPage::ePage id, std::string_view term, Gesture gesture) const;
-    /// The same with an icon for a picture; it waits for a tap.
+    /// The same with an icon for a picture; it waits for a tap, or for Enter or space.
     cTapToPlay& TutorialCard(cPage::ePage id, std::string_view term, std::string_view icon) const;
 
     /// A page that an earlier step has built, to add to it.

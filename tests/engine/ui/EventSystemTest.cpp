@@ -157,7 +157,9 @@ TEST_F(EventSystemTest, KeysReachOnlyAMainButtonThatATouchCouldPress) {
     // A button with no area, for the keys alone, on a page that takes touches where it stands.
     Object& page = RectTransform::Create("Page", Root(), At::Fill()).GetObject();
     Add<Panel>(page, At::Fill()).m_bBlocksTouches = true;
-    answerEnter(AddButton(RectTransform::Create("Frame", page, At::Fill()).GetObject(), At::Centre(0, 0, 0), 'k'));
+    Button& keys = AddButton(RectTransform::Create("Frame", page, At::Fill()).GetObject(), At::Centre(0, 0, 0), 'k');
+    keys.m_bKeysOnly = true;
+    answerEnter(keys);
     hit(Key::ENTER);
     Panel& cover = Add<Panel>(Root(), At::Fill());
     cover.m_bBlocksTouches = true;
@@ -175,6 +177,54 @@ TEST_F(EventSystemTest, KeysReachOnlyAMainButtonThatATouchCouldPress) {
     EventSystem::SetOn(false);
     hit(Key::ENTER);
     EXPECT_EQ(m_Clicks, "mm.ko") << "a modal canvas takes Enter with the rest";
+}
+
+TEST_F(EventSystemTest, KeysMissAButtonThatIsNotDrawnYetAsATouchDoes) {
+    // A main button on a card of its own, clear of the middle of the screen, where space touches.
+    Object& card = RectTransform::Create("Card", Root(), At::Centre(0, -300, 300)).GetObject();
+    Add<Panel>(card, At::Fill()).m_bBlocksTouches = true;
+    Button& main = AddButton(card, At::Centre(0, 0, 100), 'm');
+    Button& keys = AddButton(card, At::Centre(0, 0, 0), 'k');
+    keys.m_bKeysOnly = true;
+    keys.m_bAnswersSpace = false;
+    // The button alone answers Enter, as it becomes active.
+    const auto enter = [this](Button& button) {
+        button.GetObject().SetActive(false);
+        button.m_bAnswersEnter = true;
+        button.GetObject().SetActive(true);
+        m_Clicks.clear();
+        Input::PressEnter();
+        RunFrames();
+        Button::AnswerEnterKey();
+        button.m_bAnswersEnter = false;
+        button.GetObject().SetActive(false);
+        button.GetObject().SetActive(true);
+        return m_Clicks;
+    };
+    const std::vector<std::pair<std::string, std::function<void(RectTransform&)>>> unseen{
+        {"popping in from nothing", [](RectTransform& rect) { rect.GetObject().SetLocalScale(Vec3(0)); }},
+        {"below the screen", [](RectTransform& rect) { rect.SetAnchoredPosition(rect.AnchoredPosition() - 700.0f); }},
+        {"beyond the right edge",
+         [](RectTransform& rect) { rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(400, 0)); }},
+    };
+    RectTransform& cardRect = *card.Get<RectTransform>();
+    for (const auto& [name, hide] : unseen) {
+        SCOPED_TRACE(name);
+        hide(main.GetRectTransform());
+        EXPECT_EQ(enter(main), "");
+        EXPECT_EQ(enter(keys), "k") << "its card is drawn";
+        main.GetObject().SetLocalScale(Vec3(1));
+        main.GetRectTransform().SetAnchoredPosition(Vec2(0));
+        hide(cardRect);
+        EXPECT_EQ(enter(keys), "") << "a button for the keys alone waits for what holds it";
+        card.SetLocalScale(Vec3(1));
+        cardRect.SetAnchoredPosition({0, -300});
+        EXPECT_EQ(enter(main), "m");
+    }
+
+    // An area of nothing does not make a button one for the keys alone.
+    main.GetRectTransform().SetSizeDelta(Vec2(0));
+    EXPECT_EQ(enter(main), "");
 }
 
 TEST_F(EventSystemTest, ASliderFollowsTheFingerInWholeSteps) {

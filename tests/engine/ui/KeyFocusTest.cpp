@@ -178,7 +178,7 @@ TEST_F(KeyFocusTest, TheFocusGoesWithItsControlOrItsPage) {
     }
 }
 
-TEST_F(KeyFocusTest, EnterStepsAFocusedSliderRoundItsValues) {
+TEST_F(KeyFocusTest, EnterAndTheSideArrowsStepAFocusedSliderAndStopAtItsEnds) {
     for (const auto& [letter, button] : m_Buttons)
         button->GetObject().Destroy();
     m_Buttons.clear();
@@ -186,13 +186,26 @@ TEST_F(KeyFocusTest, EnterStepsAFocusedSliderRoundItsValues) {
     slider.m_Max = 2;
     slider.m_bWholeNumbers = true;
     Frame();
+    const auto values = [&](Key key, int presses) {
+        std::vector<float> seen;
+        for (int press = 0; press < presses; ++press) {
+            Hit(key);
+            seen.push_back(slider.Value());
+        }
+        return seen;
+    };
+    EXPECT_EQ(values(Key::RIGHT, 1), (std::vector<float>{0})) << "an arrow steps only a focused slider";
     Hit(Key::TAB);
-    std::vector<float> values;
-    for (int press = 0; press < 4; ++press) {
-        Hit(Key::ENTER);
-        values.push_back(slider.Value());
-    }
-    EXPECT_EQ(values, (std::vector<float>{1, 2, 0, 1}));
+    EXPECT_EQ(values(Key::ENTER, 3), (std::vector<float>{1, 2, 2})) << "the top is not followed by the bottom";
+    EXPECT_EQ(values(Key::LEFT, 3), (std::vector<float>{1, 0, 0}));
+    EXPECT_EQ(values(Key::RIGHT, 1), (std::vector<float>{1}));
+    EXPECT_EQ(values(Key::UP, 1), (std::vector<float>{1}));
+
+    // With the focus gone, the arrows are swipes again.
+    Touch({0, 300});
+    PressKey(Key::RIGHT);
+    RunFrames();
+    EXPECT_TRUE(Input::GetTouch());
 }
 
 TEST_F(KeyFocusTest, TabScrollsAListToWhatLiesOutOfSight) {

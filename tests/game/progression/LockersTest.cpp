@@ -165,6 +165,23 @@ TEST_F(Lockers, AfterALossEnterWatchesTheVideoAndPlaysTheTapeThatItWins) {
     EXPECT_TRUE(Input::GetTouch());
 }
 
+TEST_F(Lockers, TwoKeysBetweenTwoFramesAreAnsweredInTheOrderTyped) {
+    // The key, and which television it plays.
+    const std::pair<std::vector<const char*>, int> orders[]{{{"enter", "right"}, 0}, {{"right", "enter"}, 1}};
+    for (const auto& [keys, played] : orders) {
+        SCOPED_TRACE(keys.front());
+        Open();
+        ExpectChosen(0);
+        for (const char* key : keys)
+            Press(key);
+        Play("wait 1.5");
+        EXPECT_TRUE(Game().m_Lockers[played]->IsLockerOpen());
+        EXPECT_EQ(Game().GetOpenLockerCount(), 1);
+        // As the page's leave button does, which shows only once the game is over.
+        Hub()->m_GameManager->StartState(cGameManager::eState::LOCKER_LEAVE);
+    }
+}
+
 TEST_F(Lockers, ATapeIsSpentOnlyOnADarkTelevisionWhileNoOtherIsFlying) {
     Open();
     Tap({m_One[0]}, 0.1f);

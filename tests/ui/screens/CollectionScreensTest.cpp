@@ -1,5 +1,7 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "game/flow/cGameManager.h"
@@ -243,6 +245,19 @@ TEST_F(CollectionScreens, QuittingWhileTheTrialsGemsFlyDoesNotPayThemAgain) {
 }
 
 } // namespace
+
+TEST_F(CollectionScreens, TheUpAndDownKeysScrollTheBoardsWhereverThePointerRests) {
+    ToTitle();
+    Play("give " + RiderId(32) + " 1\n give " + RiderId(33) + " 1\n pref prefs_key_boardstore_tutorial_complete 2");
+    Earn(eTier::DIAMOND, eBoard::RIGHT);
+    Play("press TITLE_SCREEN_BOARD\n wait 4\n expect buttons lacks CLAIM_DIAMOND_RIGHT");
+    // On the page's title, above the list, where the mouse was left.
+    constexpr int MOUSE = -1;
+    Input::Move(Vec2(0.2f, 0.96f) * Screen::Size(), MOUSE);
+    for (int time = 0; time < 20; ++time)
+        Play("key down\n wait 0.05");
+    Play("wait 1\n expect buttons has CLAIM_DIAMOND_RIGHT");
+}
 
 TEST_F(CollectionScreens, TheUpAndDownKeysScrollTheBoardsAsTheWheelDoes) {
     ToTitle();
