@@ -55,49 +55,52 @@ bool Bidi::IsRightToLeft(char32_t character) {
 }
 
 std::uint8_t Bidi::Levels(std::span<const char32_t> characters, std::vector<std::uint8_t>& levels) {
-    std::vector<eKind> kinds(characters.size());
-    std::ranges::transform(characters, kinds.begin(), KindOf);
-    const auto first =
-        std::ranges::find_if(kinds, [](eKind kind) { return kind == eKind::LEFT || kind == eKind::RIGHT; });
-    const eKind own = first == kinds.end() ? eKind::LEFT : *first;
+    // The kinds are worked out in the levels' own memory, so that laying out again allocates nothing.
+    levels.resize(characters.size());
+    const auto kindAt = [&levels](size_t i) { return static_cast<eKind>(levels[i]); };
+    const auto setKind = [&levels](size_t i, eKind kind) { levels[i] = static_cast<std::uint8_t>(kind); };
+    std::ranges::transform(characters, levels.begin(), [](char32_t c) { return static_cast<std::uint8_t>(KindOf(c)); });
+    eKind own = eKind::LEFT;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (kindAt(i) == eKind::LEFT || kindAt(i) == eKind::RIGHT) {
+            own = kindAt(i);
+            break;
+        }
 
     // A mark goes with its letter; a number after left-to-right letters is part of their run.
     eKind before = own;
     eKind strong = own;
-    for (eKind& kind : kinds) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        eKind kind = kindAt(i);
         if (kind == eKind::MARK)
             kind = before;
         if (kind == eKind::NUMBER && strong == eKind::LEFT)
             kind = eKind::LEFT;
         if (kind == eKind::LEFT || kind == eKind::RIGHT)
             strong = kind;
-        before = kind;
+        setKind(i, before = kind);
     }
     // Neutrals between runs of one direction read in it, and in the text's own elsewhere.
-    for (size_t start = 0; start < kinds.size();) {
-        if (kinds[start] != eKind::NEUTRAL) {
+    for (size_t start = 0; start < levels.size();) {
+        if (kindAt(start) != eKind::NEUTRAL) {
             ++start;
             continue;
         }
         size_t end = start;
-        while (end < kinds.size() && kinds[end] == eKind::NEUTRAL)
+        while (end < levels.size() && kindAt(end) == eKind::NEUTRAL)
             ++end;
-        const eKind left = start == 0 ? own : Strength(kinds[start - 1]);
-        const eKind right = end == kinds.size() ? own : Strength(kinds[end]);
-        std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(start), kinds.begin() + static_cast<std::ptrdiff_t>(end),
-                  left == right ? left : own);
+        const eKind left = start == 0 ? own : Strength(kindAt(start - 1));
+        const eKind right = end == levels.size() ? own : Strength(kindAt(end));
+        for (size_t i = start; i < end; ++i)
+            setKind(i, left == right ? left : own);
         start = end;
     }
 
     const std::uint8_t base = own == eKind::RIGHT ? 1 : 0;
-    levels.resize(kinds.size());
-    std::ranges::transform(kinds, levels.begin(), [base](eKind kind) -> std::uint8_t {
-        if (kind == eKind::NUMBER)
-            return 2;
-        if (kind == eKind::RIGHT)
-            return 1;
-        return base == 1 ? 2 : 0;
-    });
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const eKind kind = kindAt(i);
+        levels[i] = kind == eKind::NUMBER ? 2 : kind == eKind::RIGHT ? 1 : base == 1 ? 2 : 0;
+    }
     return base;
 }
 

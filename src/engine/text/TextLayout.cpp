@@ -114,7 +114,16 @@ float Share(Alignment alignment) {
 } // namespace
 
 void TextLayout::LayOut(std::string_view text, const TextStyle& style, const Rect& box) {
-    Parse(text, style);
+    // A text laid out again in another box, as a page grows in, keeps its shapes.
+    const bool sameShapes = m_bShaped && text == m_ShapedText && style.weight == m_ShapedStyle.weight &&
+                            style.rich == m_ShapedStyle.rich && style.letterSpacing == m_ShapedStyle.letterSpacing;
+    if (!sameShapes) {
+        Parse(text, style);
+        m_ShapedText.assign(text);
+        m_ShapedStyle = style;
+        m_bShaped = true;
+    }
+    m_Marks = m_ShapedMarks;
     const bool bounded = !box.IsEmpty();
     const bool cuts = bounded && style.ellipsis && !style.wrap;
     Fit(box, style, false);
@@ -210,19 +219,20 @@ void TextLayout::MoveCluster(size_t mark, const TextStyle& style) {
 
 void TextLayout::Shape(const TextStyle& style) {
     Font& own = Font::Get(style.weight);
-    m_Marks.clear();
+    std::vector<Mark>& marks = m_ShapedMarks;
+    marks.clear();
     const auto addBox = [&](size_t at) {
         const Glyph& box = own.Box();
-        m_Marks.push_back({.glyph = &box,
-                           .advance = box.advance + style.letterSpacing,
-                           .character = m_Characters[at],
-                           .cluster = at,
-                           .level = m_Levels[at]});
+        marks.push_back({.glyph = &box,
+                         .advance = box.advance + style.letterSpacing,
+                         .character = m_Characters[at],
+                         .cluster = at,
+                         .level = m_Levels[at]});
     };
     for (size_t first = 0; first < m_Drawn.size();) {
         const std::uint8_t level = m_Levels[first];
         if (m_IsIcon[first]) {
-            m_Marks.push_back({.icon = m_Icons[first], .advance = ICON_SIZE, .cluster = first, .level = level});
+            marks.push_back({.icon = m_Icons[first], .advance = ICON_SIZE, .cluster = first, .level = level});
             ++first;
             continue;
         }
@@ -245,15 +255,15 @@ void TextLayout::Shape(const TextStyle& style) {
             const Glyph& glyph = face->GetGlyphAt(shaped.index);
             const char32_t character = m_Characters[shaped.cluster];
             // Digits keep their places, or a running score would jitter.
-            Mark* before = m_Marks.empty() || m_Marks.back().cluster < first ? nullptr : &m_Marks.back();
+            Mark* before = marks.empty() || marks.back().cluster < first ? nullptr : &marks.back();
             if (ownFace && before && !IsDigit(character) && !IsDigit(before->character))
                 before->advance += Font::Kerning(*before->glyph, glyph);
-            m_Marks.push_back({.glyph = &glyph,
-                               .advance = shaped.advance + (shaped.advance > 0 ? style.letterSpacing : 0),
-                               .offset = shaped.offset,
-                               .character = character,
-                               .cluster = shaped.cluster,
-                               .level = level});
+            marks.push_back({.glyph = &glyph,
+                             .advance = shaped.advance + (shaped.advance > 0 ? style.letterSpacing : 0),
+                             .offset = shaped.offset,
+                             .character = character,
+                             .cluster = shaped.cluster,
+                             .level = level});
         }
         first = end;
     }

@@ -4,6 +4,7 @@
 #include "engine/text/Shaper.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,11 @@ private:
 
     std::vector<Mark> m_Marks;
     std::vector<Line> m_Lines;
+    /// The marks as shaped, before any ellipsis, and what they were shaped from.
+    std::vector<Mark> m_ShapedMarks;
+    std::string m_ShapedText;
+    TextStyle m_ShapedStyle;
+    bool m_bShaped = false;
     // What the text is made of, in its order: an icon stands in as U+FFFC.
     std::vector<char32_t> m_Characters;
     std::vector<char32_t> m_Drawn;

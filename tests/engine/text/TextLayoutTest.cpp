@@ -105,6 +105,12 @@ TEST_F(TextLayoutTest, ATextThatMayBeCutShrinksALittleThenEndsInAnEllipsisWithin
             ASSERT_EQ(marks[index].character, static_cast<char32_t>(text[index]));
     }
 
+    // Cut in a narrow box, whole again in a wide one.
+    const std::string name = "Ann Marie Louisa Beatrix Holstein";
+    LayOut(name, box);
+    ASSERT_EQ(m_Layout.Marks().back().character, ELLIPSIS);
+    EXPECT_EQ(LayOut(name, {box.x * 4, box.y}), "AnnMarieLouisaBeatrixHolstein");
+
     m_Style.wrap = true;
     LayOut(std::string(60, 'i'), box);
     EXPECT_NE(m_Layout.Marks().back().character, ELLIPSIS) << "a wrapped text is not cut";
