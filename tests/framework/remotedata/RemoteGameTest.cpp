@@ -2,6 +2,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ads/AdFrameworkInterface.h"
 #include "framework/ads/AdFrameworkManager.h"
 #include "framework/remotedata/ContentHost.h"
@@ -12,6 +14,7 @@
 #include "platform/formats/Texts.h"
 #include "support/ScopedVariable.h"
 #include "support/ScriptTest.h"
+#include "ui/screens/cVQMessageScreen.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -143,6 +146,25 @@ TEST_F(RemoteGameTest, TheMessageOffersItsLinkOnlyWhereOpeningWouldTakeIt) {
         Play(fmt::format("until buttons VQ_MESSAGE_CLOSE 5\nexpect buttons {} VQ_MESSAGE_OK\npress VQ_MESSAGE_CLOSE",
                          offered ? "has" : "lacks"));
     }
+}
+
+TEST_F(RemoteGameTest, AMessageOfWordsTooLongForALineStaysOnItsCard) {
+    const std::string title(80, 'W');
+    const std::string body = "Read this: " + std::string(578, 'x');
+    m_Host.Publish(
+        "vq_message.xml",
+        fmt::format(R"(<MoreGames><GameNotification ID="1" Title="{}" Message="{}"/></MoreGames>)", title, body));
+    Include("short_run.inc");
+    Restart();
+    Play("until buttons VQ_MESSAGE_CLOSE 5");
+    const Ref<cVQMessageScreen> screen = Object::Find<cVQMessageScreen>();
+    for (Text* text : {screen->m_Title.Get(), screen->m_Body.Get()}) {
+        SCOPED_TRACE(text->GetText().substr(0, 20));
+        const Rect box = text->GetRectTransform()->LocalRect();
+        EXPECT_LE(text->RenderedSize().x, box.Width());
+        EXPECT_LE(text->RenderedSize().y, box.Height());
+    }
+    EXPECT_EQ(screen->m_Title->GetText(), title);
 }
 
 TEST_F(RemoteGameTest, AVersionAlertCoversTheGameUntilItIsAnswered) {
