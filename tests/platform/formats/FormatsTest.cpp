@@ -102,6 +102,7 @@ TEST(Texts, KeepsANameFromOutsideOnOneLineOfWhatCanBeSeen) {
         // An override that would run the rest backwards, marks and isolates, zero-width spaces and a soft hyphen.
         {"\u202eevE\u202c \u200fA\u2066n\u2069n", "evE Ann"},
         {"B\u200bo\u00ad\u2060b", "Bob"},
+        {"A\u206an\u206fn\ufff9 \ufffb", "Ann"},
         // A joiner shapes the letters on either side of it, and means nothing anywhere else.
         {"\U0001f469\u200d\U0001f680", "\U0001f469\u200d\U0001f680"},
         {"\u200dAnn\u200c \u200d", "Ann"},
