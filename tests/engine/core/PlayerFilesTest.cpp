@@ -156,6 +156,21 @@ TEST_F(PlayerFiles, RefusedLaunchesKeepTheLogOfTheLastOneThatRan) {
     EXPECT_EQ(Files::Read(log), "");
 }
 
+TEST_F(PlayerFiles, AReasonOverSeveralLinesIsRefusedOnOne) {
+    // Such as one that names a data folder with a line break in its name.
+    const std::string previous = m_Folder.Path() + "/pellomar.previous.log";
+    Log::Info("the launch that ran");
+    Restart();
+    Log::Refused("the settings in /tmp/a\nb\r\nc are malformed");
+    Restart();
+    Log::Refused("the same again");
+    Restart();
+    EXPECT_EQ(Files::Read(previous), "the launch that ran\n");
+    EXPECT_EQ(Files::Read(m_Folder.Path() + "/pellomar.log"),
+              "error: The launch is refused: the settings in /tmp/a b  c are malformed\n"
+              "error: The launch is refused: the same again\n");
+}
+
 TEST_F(PlayerFiles, WhatIsNoPlainFileIsNeitherWaitedOnNorReadForEver) {
     // As a kept message or the install's identity might be, in a folder that anyone can write to.
     const std::string pipe = Application::DataPath("vqmessage01.dat");
