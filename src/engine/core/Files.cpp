@@ -50,7 +50,12 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Anyone may put anything in the data folder, and opened the ordinary way a pipe would wait for a writer that never
+    // comes, while a device may never end.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
     std::string contents;
     std::array<char, 16384> chunk{};
     for (;;) {

@@ -9,7 +9,8 @@
 namespace engine::Files {
 
 bool Exists(const std::string& path);
-/// Nothing when the file is missing or cannot be read.
+/// A plain file, or a link to one. Nothing when it is missing, cannot be read or is anything else, such as a pipe or a
+/// device, which is neither waited on nor read.
 std::optional<std::string> Read(const std::string& path);
 /// A plain file, or a link to one, of at most `limit` bytes, for a file that anyone may put in the data folder. It is
 /// opened without waiting, so that a pipe or a device in its place is refused at once rather than read. Nothing when

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -44,7 +45,10 @@ void Log::Write(Level level, std::string_view line) {
 
 void Log::Refused(std::string_view reason) {
     auto& log = Get<Log>();
-    const std::string line = std::string(REFUSAL) + std::string(reason);
+    std::string line = std::string(REFUSAL) + std::string(reason);
+    // The next launch knows by the last line that this one did not run, and a reason that names a folder may break it.
+    std::ranges::replace_if(
+        line, [](char character) { return character == '\n' || character == '\r'; }, ' ');
     // Past the limit, so that a folder that keeps refusing still marks its file.
     if (log.m_File)
         log.m_FileSize += Print(log.m_File, PREFIXES[static_cast<size_t>(Level::ERROR)], line);

@@ -23,6 +23,8 @@ constexpr std::string_view LIBRARY_NAME = "Pellomar, Version=0.0.0.0, Culture=ne
 
 /// Enough of what follows a record to tell what it might be.
 constexpr std::size_t SHOWN_STRAY_BYTES = 16;
+/// Far more than any record that the game writes, whose arrays have fixed lengths.
+constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
 
 bool IsFinite(const nrbf::Member& member) {
     if (const auto* values = std::get_if<std::span<float>>(&member.m_Value))
@@ -43,6 +45,16 @@ bool Holds(const std::string& copy, std::string_view contents) {
         return Files::ReadPlainFile(copy, contents.size()) == contents;
     } catch (const std::runtime_error&) {
         return false;
+    }
+}
+
+/// Anything may stand where a record belongs, such as a pipe that no one writes to or a link to an endless device. What
+/// is not a plain file of a record's size is damage, and is kept aside as any other, rather than waited on for ever.
+std::string ReadRecordFile(const std::string& path) {
+    try {
+        return Files::ReadPlainFile(path, MAX_RECORD_BYTES).value_or("");
+    } catch (const std::runtime_error& refusal) {
+        throw nrbf::FormatError(refusal.what());
     }
 }
 
@@ -124,8 +136,8 @@ bool cSaveDataComponent::SaveFile(const std::string& fileName) {
 void cSaveDataComponent::LoadFile(const std::string& fileName) {
     BeforeLoad();
     const std::string path = Application::DataPath(fileName);
-    const std::string contents = Files::Read(path).value_or("");
     try {
+        const std::string contents = ReadRecordFile(path);
         std::unique_ptr<cSaveData> record = CreateSaveData();
         const std::size_t stray = record->DeserializeLeading(contents);
         ObjectToSaveData(std::move(record));

@@ -50,7 +50,8 @@ public:
 
     /// The file holds the old record or the new one, whatever happens. A failure is logged and answers false.
     bool SaveFile(const std::string& fileName);
-    /// An unreadable file leaves the record as it is, and is set aside under a name of `Files::FreeAsideName`. One
+    /// An unreadable file, or what stands in its place and is not a plain file of a record's size, leaves the record
+    /// as it is, and is set aside under a name of `Files::FreeAsideName`. One
     /// that cannot be moved there stays where it is, and neither `SaveFile` nor `DeleteFile` touches it for the rest
     /// of the launch. A record with bytes after it is read, and its file is copied there, unless a copy kept aside,
     /// a plain file, already holds it.

@@ -74,7 +74,7 @@ eNameCharacter KindInName(char32_t point) {
         eNameCharacter kind;
     };
     using enum eNameCharacter;
-    static constexpr std::array<Range, 17> RANGES = {{
+    static constexpr std::array<Range, 18> RANGES = {{
         {0x0000, 0x0020, BLANK},   // controls, and the space
         {0x007f, 0x00a0, BLANK},   // delete, the C1 controls, and the no-break space
         {0x00ad, 0x00ad, DROPPED}, // soft hyphen
@@ -89,9 +89,10 @@ eNameCharacter KindInName(char32_t point) {
         {0x202a, 0x202e, DROPPED}, // embeddings and overrides
         {0x202f, 0x202f, BLANK},
         {0x205f, 0x205f, BLANK},
-        {0x2060, 0x2069, DROPPED}, // word joiner, invisible operators and isolates
+        {0x2060, 0x206f, DROPPED}, // word joiner, invisible operators, isolates, old controls
         {0x3000, 0x3000, BLANK},
         {0xfeff, 0xfeff, DROPPED}, // zero-width no-break space
+        {0xfff9, 0xfffb, DROPPED}, // annotation marks
     }};
     const auto* range =
         std::ranges::find_if(RANGES, [point](const Range& r) { return point >= r.first && point <= r.last; });

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -48,27 +49,44 @@ std::optional<std::pair<char32_t, std::size_t>> CharacterReference(std::string_v
     return std::pair(code, at + 1);
 }
 
-/// What a document may hold: tab, the line breaks and everything from the space up, but for surrogates, U+FFFE and
-/// U+FFFF. The rest is no text: a page would draw it as a question mark.
+/// What a document may hold: tab, the line breaks and everything from the space up, but for the other controls,
+/// surrogates and noncharacters. Those are no text: a page would draw them as question marks.
 bool IsXmlCharacter(char32_t code) {
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr std::array<Range, 4> REFUSED = {{
+        {0x007f, 0x009f}, // delete and the C1 controls
+        {0xd800, 0xdfff}, // surrogates
+        {0xfdd0, 0xfdef}, // noncharacters
+        {0x110000, 0xffffffff},
+    }};
+    // The last two of every plane are noncharacters too.
+    constexpr char32_t PLANE_END = 0xfffe;
     if (code < ' ')
         return code == '\t' || code == '\n' || code == '\r';
-    return code < 0xd800 || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
+    return (code & PLANE_END) != PLANE_END && std::ranges::none_of(REFUSED, [code](const Range& range) {
+               return code >= range.first && code <= range.last;
+           });
 }
 
 /// Throws for a character that `IsXmlCharacter` refuses, written as it is. The reader takes them as they come.
 void CheckRawCharacters(std::string_view text) {
-    // In UTF-8, which the text has been found to be, no other bytes can stand for U+FFFE or U+FFFF.
-    static constexpr std::array<std::pair<std::string_view, unsigned>, 2> NONCHARACTERS = {
-        {{"\xef\xbf\xbe", 0xfffe}, {"\xef\xbf\xbf", 0xffff}}};
-    const auto control = std::ranges::find_if(
-        text, [](char byte) { return static_cast<unsigned char>(byte) < ' ' && !IsXmlCharacter(byte); });
-    if (control != text.end())
-        throw std::runtime_error(
-            fmt::format("Malformed XML: it holds the control character U+{:04X}", static_cast<unsigned>(*control)));
-    for (const auto& [bytes, code] : NONCHARACTERS) {
-        if (text.find(bytes) != std::string_view::npos)
-            throw std::runtime_error(fmt::format("Malformed XML: it holds the noncharacter U+{:04X}", code));
+    constexpr int PAYLOAD_BITS = 6;
+    constexpr unsigned char PAYLOAD = 0x3f;
+    constexpr unsigned char ASCII_END = 0x80;
+    // The text has been found to be UTF-8, so each lead byte says how long its character is.
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text.front());
+        const int length = lead < ASCII_END ? 1 : std::countl_one(lead);
+        char32_t code = lead < ASCII_END ? lead : lead & (0x7f >> length);
+        for (const char byte : text.substr(1, length - 1))
+            code = code << PAYLOAD_BITS | (static_cast<unsigned char>(byte) & PAYLOAD);
+        text.remove_prefix(std::min<std::size_t>(length, text.size()));
+        if (!IsXmlCharacter(code))
+            throw std::runtime_error(
+                fmt::format("Malformed XML: it holds U+{:04X}, a control character or a noncharacter",
+                            static_cast<unsigned>(code)));
     }
 }
 

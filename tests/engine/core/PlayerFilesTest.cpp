@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace engine;
 using testing::MatchesRegex;
@@ -153,6 +154,34 @@ TEST_F(PlayerFiles, RefusedLaunchesKeepTheLogOfTheLastOneThatRan) {
     Restart();
     EXPECT_EQ(Files::Read(previous), refusals + "the launch after\n");
     EXPECT_EQ(Files::Read(log), "");
+}
+
+TEST_F(PlayerFiles, AReasonOverSeveralLinesIsRefusedOnOne) {
+    // Such as one that names a data folder with a line break in its name.
+    const std::string previous = m_Folder.Path() + "/pellomar.previous.log";
+    Log::Info("the launch that ran");
+    Restart();
+    Log::Refused("the settings in /tmp/a\nb\r\nc are malformed");
+    Restart();
+    Log::Refused("the same again");
+    Restart();
+    EXPECT_EQ(Files::Read(previous), "the launch that ran\n");
+    EXPECT_EQ(Files::Read(m_Folder.Path() + "/pellomar.log"),
+              "error: The launch is refused: the settings in /tmp/a b  c are malformed\n"
+              "error: The launch is refused: the same again\n");
+}
+
+TEST_F(PlayerFiles, WhatIsNoPlainFileIsNeitherWaitedOnNorReadForEver) {
+    // As a kept message or the install's identity might be, in a folder that anyone can write to.
+    const std::string pipe = Application::DataPath("vqmessage01.dat");
+    const std::string device = Application::DataPath("vauid.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", device);
+    EXPECT_EQ(Files::Read(pipe), std::nullopt);
+    EXPECT_EQ(Files::Read(device), std::nullopt);
+    EXPECT_EQ(Files::Read(m_Folder.Path()), std::nullopt);
+    Files::Write(device, "a plain file in its place");
+    EXPECT_EQ(Files::Read(device), "a plain file in its place");
 }
 
 TEST_F(PlayerFiles, AFolderInUseOrOutOfReachIsRefused) {

@@ -135,6 +135,24 @@ TEST_F(SavedState, OnlyAPlainFileCountsAsACopyKeptAside) {
     EXPECT_TRUE(Logged("the file is already kept as vqsvg01_player.vqg.bad3"));
 }
 
+TEST_F(SavedState, WhatStandsInARecordsPlaceAndIsNoPlainFileIsKeptAsideUnread) {
+    // The pipe would wait for a writer for ever, and the device would be read until memory ran out.
+    const std::string player = Application::DataPath(PLAYER_FILE);
+    const std::string stats = Application::DataPath("vqsvg01_stats.vqg");
+    ASSERT_EQ(mkfifo(player.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", stats);
+    Load();
+    EXPECT_TRUE(
+        Logged("vqsvg01_player.vqg is unreadable (it is not a plain file) and is kept as vqsvg01_player.vqg.bad"));
+    EXPECT_TRUE(
+        Logged("vqsvg01_stats.vqg is unreadable (it is not a plain file) and is kept as vqsvg01_stats.vqg.bad"));
+    EXPECT_TRUE(std::filesystem::is_fifo(player + ".bad"));
+    EXPECT_TRUE(std::filesystem::is_symlink(stats + ".bad"));
+    SaveBestScore(5);
+    Relaunch();
+    EXPECT_EQ(Player::Record().GetHighScore(), 5);
+}
+
 TEST_F(SavedState, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
     const std::string path = Application::DataPath(PLAYER_FILE);
     const std::string damaged = Stats::cSaveDataStats().Serialize();

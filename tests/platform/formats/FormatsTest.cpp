@@ -102,6 +102,7 @@ TEST(Texts, KeepsANameFromOutsideOnOneLineOfWhatCanBeSeen) {
         // An override that would run the rest backwards, marks and isolates, zero-width spaces and a soft hyphen.
         {"\u202eevE\u202c \u200fA\u2066n\u2069n", "evE Ann"},
         {"B\u200bo\u00ad\u2060b", "Bob"},
+        {"A\u206an\u206fn\ufff9 \ufffb", "Ann"},
         // A joiner shapes the letters on either side of it, and means nothing anywhere else.
         {"\U0001f469\u200d\U0001f680", "\U0001f469\u200d\U0001f680"},
         {"\u200dAnn\u200c \u200d", "Ann"},
@@ -141,13 +142,15 @@ TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
     // References that would expand to bytes that are not UTF-8, cut a value short, or name a control character or a
     // noncharacter, which a page could only draw as a question mark.
     for (const std::string reference : {"&#xD800;", "&#55296;", "&#x110000;", "&#x100000041;", "&#0;", "&#x0000;",
-                                        "&#x1B;", "&#27;", "&#x1;", "&#x1f;", "&#xFFFE;", "&#65535;"}) {
+                                        "&#x1B;", "&#27;", "&#x1;", "&#x1f;", "&#xFFFE;", "&#65535;", "&#x7F;",
+                                        "&#x85;", "&#x9B;", "&#xFDD0;", "&#xFDEF;", "&#x1FFFF;", "&#x10FFFE;"}) {
         EXPECT_THROW(document.Load("<a>x" + reference + "y</a>"), std::runtime_error) << reference;
         EXPECT_THROW(document.Load(R"(<a t="x)" + reference + R"(y"/>)"), std::runtime_error) << reference;
     }
     // The same written as they are, wherever they stand.
-    const std::vector<std::string> raws = {"\x1b", "\x01",         std::string(1, '\0'),
-                                           "\x0b", "\xef\xbf\xbe", "\xef\xbf\xbf"};
+    const std::vector<std::string> raws = {
+        "\x1b",   "\x01",   std::string(1, '\0'), "\x0b",      "\xef\xbf\xbe", "\xef\xbf\xbf", "\x7f", "\u0085",
+        "\u009b", "\ufdd0", "\U0001fffe",         "\U0010ffff"};
     for (const std::string& raw : raws) {
         EXPECT_THROW(document.Load("<a>x" + raw + "[31my</a>"), std::runtime_error) << Quoted(raw);
         EXPECT_THROW(document.Load("<a t='x" + raw + "y'/>"), std::runtime_error) << Quoted(raw);
@@ -157,8 +160,9 @@ TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
     EXPECT_EQ(document.Root().SelectSingleNode("a").InnerText(), "one two");
     EXPECT_FALSE(document.Root().SelectSingleNode("a[["));
     // Tab and the line breaks are text, and so is what lies either side of the noncharacters.
-    document.Load("<a>x\t&#9;&#10;&#13;&#xFFFD;\xef\xbf\xbd&#x10000;\xef\xbf\xbc\ny</a>");
-    EXPECT_EQ(document.Root().InnerText(), "x\t\t\n\r\xef\xbf\xbd\xef\xbf\xbd\xf0\x90\x80\x80\xef\xbf\xbc\ny");
+    document.Load("<a>x\t&#9;&#10;&#13;&#xFFFD;\xef\xbf\xbd&#x10000;\xef\xbf\xbc\ny&#xA0;\u00a0&#xFDCF;\ufdf0</a>");
+    EXPECT_EQ(document.Root().InnerText(),
+              "x\t\t\n\r\xef\xbf\xbd\xef\xbf\xbd\xf0\x90\x80\x80\xef\xbf\xbc\ny\u00a0\u00a0\ufdcf\ufdf0");
 }
 
 TEST(Xml, ExpandsNoEntityOfTheDocumentsOwn) {
