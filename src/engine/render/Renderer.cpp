@@ -63,8 +63,11 @@ void Renderer::Draw(int width, int height) {
     else
         m_Passes->multisampled.Release();
     glViewport(0, 0, width, height);
-    if (m_Passes->scene.BeginFrame())
+    if (m_Passes->scene.BeginFrame()) {
         m_Passes->ui.Rehearse();
+        // Every program is made by now, and the compiler holds megabytes that the game will not use again.
+        glReleaseShaderCompiler();
+    }
     m_Passes->ui.BeginFrame({width, height});
     m_Passes->DrawWorlds();
     const bool resolvesLast = m_Passes->ui.ShowsMeshes();

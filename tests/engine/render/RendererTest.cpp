@@ -195,6 +195,23 @@ TEST_F(RendererTest, SamplesReachFramebuffersOfEveryFormatOneAfterAnother) {
     }
 }
 
+// Once the loading has rehearsed its list, a shader that it lacks would stall the frame that first draws it.
+TEST_F(RendererTest, AShaderThatIsFirstCompiledAfterTheRehearsalIsAFault) {
+    Object& cube = Place("cube");
+    const std::optional<ShaderCollection> shaders =
+        ShaderCollection::Load("../../tests/engine/render/shader_lists/one_surface");
+    ASSERT_TRUE(shaders);
+    shaders->WarmUp();
+    Draw();
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+
+    cube.Get<MeshRenderer>()->SharedMaterials().front()->m_Shader = "tv_static";
+    Draw();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("tv_static")));
+    Draw();
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << "once is enough";
+}
+
 using ShaderCollectionTest = EngineTest;
 
 TEST_F(ShaderCollectionTest, AListNamesEachShaderWithTheSurfacesItIsDrawnOnOrIsAnErrorThatSaysWhere) {

@@ -86,6 +86,9 @@ void MeshPass::WarmUp(const std::string& shader) {
 const GlProgram& MeshPass::Program(const std::string& shader, bool forGround) {
     const auto [entry, isNew] = m_Programs[forGround].try_emplace(shader);
     if (isNew) {
+        if (!m_bCompiles)
+            Log::Fault("the shader {}{} is compiled after loading: the list that the loading rehearses lacks it",
+                       shader, forGround ? " for ground" : "");
         try {
             const std::string prelude = (forGround ? "#define GROUND\n" : "") + Assets::ReadText("shaders/mesh.glsl");
             entry->second = std::make_unique<GlProgram>("mesh.vert", shader + ".frag", prelude);

@@ -27,6 +27,9 @@ public:
     /// its first use. Each program also holds on to some memory, so none is made that the world will not use.
     void AddRehearsal(const std::string& shader, bool onGround);
     void DropUnused() { m_Meshes.DropUnused(); }
+    /// Once the shaders have been rehearsed, a program that is still missing would stall the frame that first needs it,
+    /// and is a fault.
+    void AllowCompiling(bool allowed) { m_bCompiles = allowed; }
 
     // Gathering
 
@@ -86,6 +89,7 @@ private:
     GlProgram m_ShadowProgram;
     /// By shader, for ground and for the rest. One that failed to compile is null.
     std::map<std::string, std::unique_ptr<GlProgram>> m_Programs[2];
+    bool m_bCompiles = true;
 
     std::vector<Item> m_Items;
     std::vector<MeshInstance> m_Gathered;

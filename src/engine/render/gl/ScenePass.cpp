@@ -44,9 +44,13 @@ bool ScenePass::BeginFrame() {
     m_FreeDepthSlices = 0;
     glDisable(GL_SCISSOR_TEST);
     const std::vector<ShaderCollection::Shader> shaders = ShaderCollection::TakeRequests();
+    if (shaders.empty())
+        return false;
+    m_Meshes.AllowCompiling(true);
     for (const ShaderCollection::Shader& shader : shaders)
         Rehearse(shader);
-    return !shaders.empty();
+    m_Meshes.AllowCompiling(false);
+    return true;
 }
 
 // Whatever it draws, the frame's own drawing covers or clears.
