@@ -86,6 +86,16 @@ shared() {
 
 launch
 refuses "another copy" --data-dir "$data"
+# With no window manager nothing hands the keyboard back to a window that has lost it, so a click in the window takes
+# it, and escape on the title then quits.
+xdotool windowfocus "$(xwininfo -root | awk '/Window id/ {print $4}')"
+sleep 1
+click 135 40 1
+xdotool key Escape
+holds '! kill -0 $pid 2>/dev/null' "the keys were lost with the keyboard"
+wait $pid || fail "it did not quit in order"
+
+launch
 await "> PLAYING)" click 135 240
 quit
 

@@ -112,6 +112,7 @@ void WindowHost::SetPaused(bool paused) {
 }
 
 void WindowHost::Handle(const SDL_Event& event) {
+    TakeKeyboardOnClick(event);
     if (event.type == SDL_QUIT)
         Application::Quit();
     else if (event.type == SDL_WINDOWEVENT)
@@ -143,6 +144,11 @@ void WindowHost::HandleWindow(int what) {
     default:
         break;
     }
+}
+
+void WindowHost::TakeKeyboardOnClick(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN && !(SDL_GetWindowFlags(m_Window.Handle()) & SDL_WINDOW_INPUT_FOCUS))
+        SDL_SetWindowInputFocus(m_Window.Handle());
 }
 
 void WindowHost::HandleTouch(const SDL_Event& event) {

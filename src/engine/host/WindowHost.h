@@ -38,6 +38,9 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleWindow(int what);
+    /// A click in the window while it lacks the keyboard asks for it. A window manager would hand it over at that
+    /// click; with none, nothing ever would, and a window that lost the keyboard would stay paused and deaf to keys.
+    void TakeKeyboardOnClick(const SDL_Event& event);
     void HandleTouch(const SDL_Event& event);
     void HandleKey(int key, bool shift, bool down);
     /// From fractions of the window, counted from its top left, to `Screen` space.

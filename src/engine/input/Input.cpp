@@ -62,13 +62,21 @@ void Input::PressSpace(int finger) {
 
 void Input::PressArrow(Vec2 direction, int finger) {
     Input& input = Get<Input>();
-    if (input.m_ArrowsTaken)
-        input.m_KeysWaiting.push_back({.arrow = direction});
-    else if (direction.y != 0 && input.m_Space != Space::TOUCH)
+    // Behind a tab that frames a slider, or an Enter that opens a page, the arrow is not yet what it will be.
+    if (!input.m_KeysWaiting.empty())
+        input.m_KeysWaiting.push_back({.arrow = direction, .unread = true, .finger = finger});
+    else if (const std::optional<Keystroke> key = input.ReadArrow(direction, finger))
+        input.m_KeysWaiting.push_back(*key);
+}
+
+std::optional<Input::Keystroke> Input::ReadArrow(Vec2 direction, int finger) const {
+    if (m_ArrowsTaken)
+        return Keystroke{.arrow = direction};
+    if (direction.y != 0 && m_Space != Space::TOUCH)
         // A swipe that no button sees does nothing on a page, where a list may want scrolling instead.
-        input.m_KeysWaiting.push_back({.scroll = direction.y});
-    else
-        Swipe(direction, finger);
+        return Keystroke{.scroll = direction.y};
+    Swipe(direction, finger);
+    return std::nullopt;
 }
 
 Vec2 Input::KeyPoint() {
@@ -106,9 +114,11 @@ void Input::OnFrame() {
 void Input::AnswerKey() {
     if (m_KeysRefused)
         m_KeysWaiting.clear();
-    const Keystroke key = m_KeysWaiting.empty() ? Keystroke{} : m_KeysWaiting.front();
+    Keystroke key = m_KeysWaiting.empty() ? Keystroke{} : m_KeysWaiting.front();
     if (!m_KeysWaiting.empty())
         m_KeysWaiting.erase(m_KeysWaiting.begin());
+    if (key.unread)
+        key = ReadArrow(key.arrow, key.finger).value_or(Keystroke{});
     m_Back = key.back;
     m_Enter = key.enter;
     m_EnterWasSpace = key.space;

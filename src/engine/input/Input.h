@@ -112,10 +112,16 @@ private:
         Vec2 arrow{0};
         /// Notches of the up and down keys, turning a list as the wheel would.
         float scroll = 0;
+        /// `arrow` was typed behind keys still waiting: what it is, taken, a scroll or a swipe, is for the page that
+        /// those keys leave in front to say, as it would be had it been typed a frame later.
+        bool unread = false;
+        int finger = 0;
     };
 
     void OnFrame() override;
     void AnswerKey();
+    /// An arrow as the interface stands now: a key to answer, or none once it has become a swipe.
+    std::optional<Keystroke> ReadArrow(Vec2 direction, int finger) const;
     /// Leaving cancels a held touch.
     void OnPause(bool paused) override;
 

@@ -237,3 +237,21 @@ TEST_F(KeyFocusTest, TabScrollsAListToWhatLiesOutOfSight) {
     EXPECT_TRUE(inSight());
     EXPECT_EQ(m_Clicks, "s");
 }
+
+TEST_F(KeyFocusTest, AnArrowTypedInTheFrameOfTheTabThatFramesASliderStepsIt) {
+    for (const auto& [letter, button] : m_Buttons)
+        button->GetObject().Destroy();
+    m_Buttons.clear();
+    auto& slider = Add<Slider>(Root(), At::Centre(0, 0, 300, 60));
+    slider.m_Max = 2;
+    slider.m_bWholeNumbers = true;
+    Frame();
+    for (const Key key : {Key::TAB, Key::RIGHT}) {
+        PressKey(key);
+        ReleaseKey(key);
+    }
+    for (int frame = 0; frame < 3; ++frame)
+        Frame();
+    EXPECT_EQ(slider.Value(), 1);
+    EXPECT_FALSE(Input::GetTouch()) << "the arrow was taken for a swipe";
+}
