@@ -8,6 +8,7 @@
 #include <harfbuzz/hb.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -68,6 +69,12 @@ char32_t TakeCharacter(std::string_view& text) {
             return '?';
         character = character << PAYLOAD_BITS | (take() & 0x3f);
     }
+    // A character written longer than it needs to be, a half of a UTF-16 pair or one past Unicode's last is as
+    // broken as a lost byte: a font would draw it as a box, or as a letter it hides, such as a slash.
+    constexpr std::array<char32_t, LONGEST + 1> LEAST_OF_LENGTH{0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xd800 && character <= 0xdfff;
+    if (character < LEAST_OF_LENGTH[static_cast<size_t>(length)] || surrogate || character > 0x10ffff)
+        return '?';
     return character;
 }
 

@@ -40,9 +40,19 @@ protected:
 
 TEST_F(TextLayoutTest, GoodTagsBecomeSpritesAndBadOnesStayText) {
     const std::map<std::string, std::string> cases{
-        {"<sprite=1><sprite=0>", "10"}, {"5<sprite=10>", "5#"},      {"<sprite=999>", "<sprite=999>"},
-        {"<sprite=-1>", "<sprite=-1>"}, {"<sprite=>", "<sprite=>"},  {"<sprite=1", "<sprite=1"},
-        {"caf\xc3\xa9", "caf\xe9"},     {"a\xc3z\x80\xff", "a?z??"}, {"", ""},
+        {"<sprite=1><sprite=0>", "10"},
+        {"5<sprite=10>", "5#"},
+        {"<sprite=999>", "<sprite=999>"},
+        {"<sprite=-1>", "<sprite=-1>"},
+        {"<sprite=>", "<sprite=>"},
+        {"<sprite=1", "<sprite=1"},
+        {"caf\xc3\xa9", "caf\xe9"},
+        {"a\xc3z\x80\xff", "a?z??"},
+        {"", ""},
+        // Written longer than need be, half of a UTF-16 pair, past the last character.
+        {"a\xc0\xafz\xe0\x80\x80", "a?z?"},
+        {"\xed\xa0\x80\xed\xbf\xbf", "??"},
+        {"\xf4\x90\x80\x80", "?"},
     };
     for (const auto& [text, drawn] : cases)
         EXPECT_EQ(LayOut(text), drawn) << text;
