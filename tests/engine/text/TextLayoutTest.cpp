@@ -265,3 +265,22 @@ TEST_F(TextLayoutTest, MarksSitOnTheirLetters) {
         }
     }
 }
+
+TEST_F(TextLayoutTest, AMarkLeavesTheGamesOwnKerningOfTheLettersAroundItAsItWas) {
+    m_Style.align = Align::LEFT;
+    // Marks that the game's own typeface holds, under, over and before any letter.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Ta", "T\u0323a"},
+        {"xy", "x\u0308y"},
+        {"ab", "\u0301ab"},
+    };
+    for (const auto& [bare, marked] : cases) {
+        SCOPED_TRACE(marked);
+        LayOut(bare);
+        const Vec2 size = m_Layout.Size();
+        const float last = m_Layout.Marks().back().position.x;
+        LayOut(marked);
+        EXPECT_NEAR(m_Layout.Marks().back().position.x, last, 0.01f);
+        EXPECT_NEAR(m_Layout.Size().x, size.x, 0.01f);
+    }
+}
