@@ -227,6 +227,20 @@ TEST_F(TextLayoutTest, RightToLeftNamesReadInTheirOrderAndArabicLettersJoin) {
     EXPECT_GT(lefts[4], lefts[5]) << "the Hebrew reads from the right";
     EXPECT_LT(lefts[7], lefts[8]) << "its number from the left";
 
+    // Brackets hold what they hold, turned to face it, whichever way that reads.
+    LayOut("\u05d3\u05d5\u05d3 2024 (TLV) Dan");
+    lefts = Lefts();
+    ASSERT_EQ(lefts.size(), 18u);
+    const std::vector<size_t> drawnOrder{15, 13, 10, 9, 4};
+    for (size_t i = 1; i < drawnOrder.size(); ++i)
+        EXPECT_LT(lefts[drawnOrder[i - 1]], lefts[drawnOrder[i]]) << "Dan ( TLV ) 2024, from the left";
+    EXPECT_EQ(m_Layout.Marks()[9].glyph, &Font::Get(m_Style.weight).GetGlyph(')'));
+    LayOut("Dan (\u05d3\u05d5\u05d3 12) x");
+    lefts = Lefts();
+    EXPECT_LT(lefts[4], lefts[7]);
+    EXPECT_LT(lefts[5], lefts[11]);
+    EXPECT_LT(lefts[11], lefts[13]);
+
     // A Hebrew name with an ellipsis ends on its left.
     m_Style.ellipsis = true;
     std::string longName;
