@@ -46,6 +46,64 @@ eKind Strength(eKind kind) {
     return kind == eKind::NUMBER ? eKind::RIGHT : kind;
 }
 
+/// The strong direction inside `kinds[open + 1, close)`: the text's own when any character there reads in it, else
+/// the other one when any reads in that, else neutral.
+eKind Inside(std::span<const std::uint8_t> kinds, size_t open, size_t close, eKind own) {
+    eKind found = eKind::NEUTRAL;
+    for (size_t i = open + 1; i < close; ++i) {
+        const eKind kind = Strength(static_cast<eKind>(kinds[i]));
+        if (kind == own)
+            return own;
+        if (kind == eKind::LEFT || kind == eKind::RIGHT)
+            found = kind;
+    }
+    return found;
+}
+
+/// The strong direction nearest before `at`; the text's own at its start.
+eKind Before(std::span<const std::uint8_t> kinds, size_t at, eKind own) {
+    while (at-- > 0)
+        if (const eKind kind = Strength(static_cast<eKind>(kinds[at])); kind == eKind::LEFT || kind == eKind::RIGHT)
+            return kind;
+    return own;
+}
+
+/// A pair of brackets reads in one direction, so that "(TLV)" in a Hebrew name stays whole: in the text's own when
+/// what they hold reads in it, or when only the other direction is inside and the text before them reads in the
+/// text's own; in the other direction when both inside and before read in it.
+void PairBrackets(std::span<const char32_t> characters, std::span<std::uint8_t> kinds, eKind own) {
+    // As deep as the bidirectional rules look; past that, brackets are left as any other punctuation.
+    constexpr size_t DEEPEST = 63;
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    std::array<size_t, DEEPEST> open{};
+    size_t depth = 0;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (static_cast<eKind>(kinds[i]) != eKind::NEUTRAL)
+            continue;
+        const hb_unicode_general_category_t category = hb_unicode_general_category(unicode, characters[i]);
+        if (category == HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION) {
+            if (depth == DEEPEST)
+                return;
+            open[depth++] = i;
+            continue;
+        }
+        if (category != HB_UNICODE_GENERAL_CATEGORY_CLOSE_PUNCTUATION)
+            continue;
+        size_t match = depth;
+        while (match > 0 && hb_unicode_mirroring(unicode, characters[open[match - 1]]) != characters[i])
+            --match;
+        if (match == 0)
+            continue;
+        depth = match - 1;
+        const size_t opening = open[depth];
+        eKind kind = Inside(kinds, opening, i, own);
+        if (kind != own && kind != eKind::NEUTRAL && Before(kinds, opening, own) != kind)
+            kind = own;
+        if (kind != eKind::NEUTRAL)
+            kinds[opening] = kinds[i] = static_cast<std::uint8_t>(kind);
+    }
+}
+
 } // namespace
 
 bool Bidi::IsRightToLeft(char32_t character) {
@@ -80,6 +138,7 @@ std::uint8_t Bidi::Levels(std::span<const char32_t> characters, std::vector<std:
             strong = kind;
         setKind(i, before = kind);
     }
+    PairBrackets(characters, levels, own);
     // Neutrals between runs of one direction read in it, and in the text's own elsewhere.
     for (size_t start = 0; start < levels.size();) {
         if (kindAt(start) != eKind::NEUTRAL) {

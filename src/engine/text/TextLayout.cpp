@@ -8,6 +8,7 @@
 #include <harfbuzz/hb.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -68,6 +69,12 @@ char32_t TakeCharacter(std::string_view& text) {
             return '?';
         character = character << PAYLOAD_BITS | (take() & 0x3f);
     }
+    // A character written longer than it needs to be, a half of a UTF-16 pair or one past Unicode's last is as
+    // broken as a lost byte: a font would draw it as a box, or as a letter it hides, such as a slash.
+    constexpr std::array<char32_t, LONGEST + 1> LEAST_OF_LENGTH{0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xd800 && character <= 0xdfff;
+    if (character < LEAST_OF_LENGTH[static_cast<size_t>(length)] || surrogate || character > 0x10ffff)
+        return '?';
     return character;
 }
 
@@ -247,17 +254,24 @@ void TextLayout::Shape(const TextStyle& style) {
         const bool ownFace = face == &own;
         m_Shaped.clear();
         Shaper::Shape(*face, m_Drawn, first, end, level % 2 == 1, ownFace, m_Shaped);
+        // The run's last letter, which the next is kerned to: a mark between them takes no part.
+        std::optional<size_t> letter;
         for (const Shaper::Shaped& shaped : m_Shaped) {
             if (shaped.index == 0) {
                 addBox(shaped.cluster);
+                letter = marks.size() - 1;
                 continue;
             }
             const Glyph& glyph = face->GetGlyphAt(shaped.index);
             const char32_t character = m_Characters[shaped.cluster];
-            // Digits keep their places, or a running score would jitter.
-            Mark* before = marks.empty() || marks.back().cluster < first ? nullptr : &marks.back();
-            if (ownFace && before && !IsDigit(character) && !IsDigit(before->character))
-                before->advance += Font::Kerning(*before->glyph, glyph);
+            // Digits keep their places, or a running score would jitter. The hole is closed after the marks on the
+            // letter, so that they stay on it.
+            const bool kerned =
+                ownFace && letter && shaped.advance > 0 && !IsDigit(character) && !IsDigit(marks[*letter].character);
+            if (kerned)
+                marks.back().advance += Font::Kerning(*marks[*letter].glyph, glyph);
+            if (shaped.advance > 0)
+                letter = marks.size();
             marks.push_back({.glyph = &glyph,
                              .advance = shaped.advance + (shaped.advance > 0 ? style.letterSpacing : 0),
                              .offset = shaped.offset,

@@ -40,9 +40,19 @@ protected:
 
 TEST_F(TextLayoutTest, GoodTagsBecomeSpritesAndBadOnesStayText) {
     const std::map<std::string, std::string> cases{
-        {"<sprite=1><sprite=0>", "10"}, {"5<sprite=10>", "5#"},      {"<sprite=999>", "<sprite=999>"},
-        {"<sprite=-1>", "<sprite=-1>"}, {"<sprite=>", "<sprite=>"},  {"<sprite=1", "<sprite=1"},
-        {"caf\xc3\xa9", "caf\xe9"},     {"a\xc3z\x80\xff", "a?z??"}, {"", ""},
+        {"<sprite=1><sprite=0>", "10"},
+        {"5<sprite=10>", "5#"},
+        {"<sprite=999>", "<sprite=999>"},
+        {"<sprite=-1>", "<sprite=-1>"},
+        {"<sprite=>", "<sprite=>"},
+        {"<sprite=1", "<sprite=1"},
+        {"caf\xc3\xa9", "caf\xe9"},
+        {"a\xc3z\x80\xff", "a?z??"},
+        {"", ""},
+        // Written longer than need be, half of a UTF-16 pair, past the last character.
+        {"a\xc0\xafz\xe0\x80\x80", "a?z?"},
+        {"\xed\xa0\x80\xed\xbf\xbf", "??"},
+        {"\xf4\x90\x80\x80", "?"},
     };
     for (const auto& [text, drawn] : cases)
         EXPECT_EQ(LayOut(text), drawn) << text;
@@ -217,6 +227,20 @@ TEST_F(TextLayoutTest, RightToLeftNamesReadInTheirOrderAndArabicLettersJoin) {
     EXPECT_GT(lefts[4], lefts[5]) << "the Hebrew reads from the right";
     EXPECT_LT(lefts[7], lefts[8]) << "its number from the left";
 
+    // Brackets hold what they hold, turned to face it, whichever way that reads.
+    LayOut("\u05d3\u05d5\u05d3 2024 (TLV) Dan");
+    lefts = Lefts();
+    ASSERT_EQ(lefts.size(), 18u);
+    const std::vector<size_t> drawnOrder{15, 13, 10, 9, 4};
+    for (size_t i = 1; i < drawnOrder.size(); ++i)
+        EXPECT_LT(lefts[drawnOrder[i - 1]], lefts[drawnOrder[i]]) << "Dan ( TLV ) 2024, from the left";
+    EXPECT_EQ(m_Layout.Marks()[9].glyph, &Font::Get(m_Style.weight).GetGlyph(')'));
+    LayOut("Dan (\u05d3\u05d5\u05d3 12) x");
+    lefts = Lefts();
+    EXPECT_LT(lefts[4], lefts[7]);
+    EXPECT_LT(lefts[5], lefts[11]);
+    EXPECT_LT(lefts[11], lefts[13]);
+
     // A Hebrew name with an ellipsis ends on its left.
     m_Style.ellipsis = true;
     std::string longName;
@@ -253,5 +277,24 @@ TEST_F(TextLayoutTest, MarksSitOnTheirLetters) {
             EXPECT_GT(middle, start);
             EXPECT_LT(middle, end);
         }
+    }
+}
+
+TEST_F(TextLayoutTest, AMarkLeavesTheGamesOwnKerningOfTheLettersAroundItAsItWas) {
+    m_Style.align = Align::LEFT;
+    // Marks that the game's own typeface holds, under, over and before any letter.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Ta", "T\u0323a"},
+        {"xy", "x\u0308y"},
+        {"ab", "\u0301ab"},
+    };
+    for (const auto& [bare, marked] : cases) {
+        SCOPED_TRACE(marked);
+        LayOut(bare);
+        const Vec2 size = m_Layout.Size();
+        const float last = m_Layout.Marks().back().position.x;
+        LayOut(marked);
+        EXPECT_NEAR(m_Layout.Marks().back().position.x, last, 0.01f);
+        EXPECT_NEAR(m_Layout.Size().x, size.x, 0.01f);
     }
 }
