@@ -208,20 +208,29 @@ TEST_F(GameServices, TwoPlayersWhoAreOnePersonMerge) {
     EXPECT_EQ(Players().GetSocialPlayerWithID("f", SOCIAL_NATIVE)->GetHighscore("Main"), 70);
 }
 
-TEST_F(GameServices, AMergeKeepsTheBestScoreThatNoRunOfTheHistoryHolds) {
-    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "n"}, {"username", "Sam"}}, false);
-    Players().AddSocialPlayer(SOCIAL_FACEBOOK, {{"id", "f"}, {"installed", "TRUE"}}, false);
-    Players().GetSocialPlayerWithID("n", false)->SetHighscore(400, "Main", -1, -1);
-    const Ref<cSocialPlayer> twin = Players().GetSocialPlayerWithID("f", false);
-    // The best of all time came in a week that the history no longer holds.
-    twin->SetScore(70, "Main", 0, -1, -1, true, false);
-    twin->SetHighscore(900, "Main", -1, -1);
-    twin->AddAdditionalSocialID("n");
+TEST_F(GameServices, AMergeKeepsTheBetterBestScoreThatNoRunOfTheHistoryHolds) {
+    // The best of all time came in a week that the history no longer holds, on either account.
+    const std::vector<std::pair<int, int>> bests = {{400, 900}, {900, 400}};
+    for (const auto& [nativeBest, twinBest] : bests) {
+        const std::string native = "n" + std::to_string(nativeBest);
+        const std::string other = "f" + std::to_string(nativeBest);
+        Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", native}, {"username", "Sam"}}, false);
+        Players().AddSocialPlayer(SOCIAL_FACEBOOK, {{"id", other}, {"installed", "TRUE"}}, false);
+        Players().GetSocialPlayerWithID(native, false)->SetHighscore(nativeBest, "Main", -1, -1);
+        const Ref<cSocialPlayer> twin = Players().GetSocialPlayerWithID(other, false);
+        twin->SetScore(70, "Main", 0, -1, -1, true, false);
+        twin->SetHighscore(twinBest, "Main", -1, -1);
+        twin->AddAdditionalSocialID(native);
+    }
 
     Players().HasDownloadedDataFromDatabase();
-    const Ref<cSocialPlayer> merged = Players().GetSocialPlayerWithID("f", SOCIAL_NATIVE);
-    EXPECT_EQ(merged->GetHighscore("Main"), 900);
-    EXPECT_EQ(merged->GetScore("Main", 0), 70);
+    for (const auto& [nativeBest, twinBest] : bests) {
+        const Ref<cSocialPlayer> merged =
+            Players().GetSocialPlayerWithID("f" + std::to_string(nativeBest), SOCIAL_NATIVE);
+        ASSERT_TRUE(merged) << nativeBest;
+        EXPECT_EQ(merged->GetHighscore("Main"), 900) << nativeBest << " merged with " << twinBest;
+        EXPECT_EQ(merged->GetScore("Main", 0), 70) << nativeBest;
+    }
 }
 
 } // namespace

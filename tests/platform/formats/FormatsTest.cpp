@@ -118,18 +118,22 @@ TEST(Texts, KeepsANameFromOutsideOnOneLineOfWhatCanBeSeen) {
 }
 
 TEST(Texts, CutsOutsideTextBetweenCharactersAndNoEarlier) {
+    constexpr std::size_t LIMIT = 100;
     for (const std::string character : {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8f\x82"})
-        for (std::size_t lead = 0; lead < character.size(); ++lead) {
-            const std::string text = std::string(lead, 'a') + Repeat(character, 60);
-            const std::string capped = Capped(text);
-            const std::string kept = capped.substr(0, capped.find("..."));
-            const std::string said = "... (" + std::to_string(text.size()) + " bytes)";
-            EXPECT_TRUE(text.starts_with(kept) && IsUtf8(kept)) << lead << " before " << character.size();
-            EXPECT_EQ((kept.size() - lead) % character.size(), 0U) << lead << " before " << character.size();
-            EXPECT_GT(kept.size() + character.size(), 100U) << lead << " before " << character.size();
-            EXPECT_EQ(capped, kept + said);
-            EXPECT_EQ(Quoted(text), '"' + kept + '"' + said);
-        }
+        for (std::size_t offset = 0; offset < character.size(); ++offset)
+            // Many characters after a few letters, and a single one that the limit reaches at each of its bytes,
+            // the last included, where the text is only one byte too long.
+            for (const std::size_t lead : {offset, LIMIT - offset}) {
+                const std::string text = std::string(lead, 'a') + Repeat(character, lead == offset ? 60 : 1);
+                const std::string capped = Capped(text);
+                const std::string kept = capped.substr(0, capped.find("..."));
+                const std::string said = "... (" + std::to_string(text.size()) + " bytes)";
+                EXPECT_TRUE(text.starts_with(kept) && IsUtf8(kept)) << lead << " before " << character.size();
+                EXPECT_EQ((kept.size() - lead) % character.size(), 0U) << lead << " before " << character.size();
+                EXPECT_GT(kept.size() + character.size(), 100U) << lead << " before " << character.size();
+                EXPECT_EQ(capped, kept + said);
+                EXPECT_EQ(Quoted(text), '"' + kept + '"' + said);
+            }
 }
 
 TEST(Xml, RefusesDeepNestingAndCrowdsOfNodesAndKeepsWhatItHeld) {
