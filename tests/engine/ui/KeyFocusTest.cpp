@@ -82,6 +82,17 @@ protected:
         return walk;
     }
 
+    /// Takes the buttons away, and puts a slider of three steps in the middle of the screen.
+    Slider& OnlyASlider() {
+        for (const auto& [letter, button] : m_Buttons)
+            button->GetObject().Destroy();
+        m_Buttons.clear();
+        auto& slider = Add<Slider>(Root(), At::Centre(0, 0, 300, 60));
+        slider.m_Max = 2;
+        slider.m_bWholeNumbers = true;
+        return slider;
+    }
+
     std::map<char, Button*> m_Buttons;
     RectTransform* m_Frame = nullptr;
     std::string m_Clicks;
@@ -179,12 +190,7 @@ TEST_F(KeyFocusTest, TheFocusGoesWithItsControlOrItsPage) {
 }
 
 TEST_F(KeyFocusTest, EnterAndTheSideArrowsStepAFocusedSliderAndStopAtItsEnds) {
-    for (const auto& [letter, button] : m_Buttons)
-        button->GetObject().Destroy();
-    m_Buttons.clear();
-    auto& slider = Add<Slider>(Root(), At::Centre(0, 0, 300, 60));
-    slider.m_Max = 2;
-    slider.m_bWholeNumbers = true;
+    Slider& slider = OnlyASlider();
     Frame();
     const auto values = [&](Key key, int presses) {
         std::vector<float> seen;
@@ -239,12 +245,7 @@ TEST_F(KeyFocusTest, TabScrollsAListToWhatLiesOutOfSight) {
 }
 
 TEST_F(KeyFocusTest, AnArrowTypedInTheFrameOfTheTabThatFramesASliderStepsIt) {
-    for (const auto& [letter, button] : m_Buttons)
-        button->GetObject().Destroy();
-    m_Buttons.clear();
-    auto& slider = Add<Slider>(Root(), At::Centre(0, 0, 300, 60));
-    slider.m_Max = 2;
-    slider.m_bWholeNumbers = true;
+    Slider& slider = OnlyASlider();
     Frame();
     for (const Key key : {Key::TAB, Key::RIGHT}) {
         PressKey(key);

@@ -128,6 +128,22 @@ protected:
 
     void Press(const std::string& button) { Play("until buttons " + button + "\npress " + button); }
 
+    /// Opens the sheet, and gives the names of the Scores tab's rows and then of the Invite tab's.
+    std::vector<Ref<Text>> NamesInBothTabs() {
+        Object::Find("Friends", Inactive::INCLUDE)->SetActive(true);
+        Play("wait 1.5");
+        std::vector<Ref<Text>> names;
+        for (const Ref<cAvatarDisplay>& row :
+             Object::Find<cLeaderboardDisplay>()->GetItemParent().GetAllInChildren<cAvatarDisplay>())
+            names.push_back(row->m_PlayerName);
+        Press("FRIENDS_INVITE_TAB");
+        Play("wait 1");
+        for (const Ref<cInviteFriendsAvatarDisaply>& row :
+             Object::Find("Friends")->GetAllInChildren<cInviteFriendsAvatarDisaply>())
+            names.push_back(row->m_PlayerName);
+        return names;
+    }
+
     std::mutex m_Lock;
     std::map<std::string, std::string> m_Asked;
     LoopbackServer m_Graph;
@@ -202,17 +218,7 @@ TEST_F(Friends, ANameOfAnyLengthStaysInsideItsPlaceInTheRowsOfBothTabs) {
     ServePeople(Person("ann", endless) + "," + Person("bo", "") + "," + Person("cy", std::string(40, 'i')),
                 fmt::format(R"({{"id": "invite-dee", "name": "{}", "picture": {{"data": {{"url": ""}}}}}})", endless));
     LogIn();
-    Object::Find("Friends", Inactive::INCLUDE)->SetActive(true);
-    Play("wait 1.5");
-    std::vector<Ref<Text>> names;
-    for (const Ref<cAvatarDisplay>& row :
-         Object::Find<cLeaderboardDisplay>()->GetItemParent().GetAllInChildren<cAvatarDisplay>())
-        names.push_back(row->m_PlayerName);
-    Press("FRIENDS_INVITE_TAB");
-    Play("wait 1");
-    for (const Ref<cInviteFriendsAvatarDisaply>& row :
-         Object::Find("Friends")->GetAllInChildren<cInviteFriendsAvatarDisaply>())
-        names.push_back(row->m_PlayerName);
+    const std::vector<Ref<Text>> names = NamesInBothTabs();
     ASSERT_EQ(names.size(), 5U);
     for (const Ref<Text>& name : names)
         EXPECT_LE(name->RenderedSize().x, name->GetRectTransform()->Size().x) << name->GetText().substr(0, 40);
@@ -223,17 +229,7 @@ TEST_F(Friends, ANameIsOneLineInTheRowsOfBothTabs) {
                     Person("cy", R"(\u00a0\r\n )"),
                 R"({"id": "invite-dee", "name": "Dee\u2028\u2029Lee", "picture": {"data": {"url": ""}}})");
     LogIn();
-    Object::Find("Friends", Inactive::INCLUDE)->SetActive(true);
-    Play("wait 1.5");
-    std::vector<Ref<Text>> names;
-    for (const Ref<cAvatarDisplay>& row :
-         Object::Find<cLeaderboardDisplay>()->GetItemParent().GetAllInChildren<cAvatarDisplay>())
-        names.push_back(row->m_PlayerName);
-    Press("FRIENDS_INVITE_TAB");
-    Play("wait 1");
-    for (const Ref<cInviteFriendsAvatarDisaply>& row :
-         Object::Find("Friends")->GetAllInChildren<cInviteFriendsAvatarDisaply>())
-        names.push_back(row->m_PlayerName);
+    const std::vector<Ref<Text>> names = NamesInBothTabs();
     std::vector<std::string> shown;
     for (const Ref<Text>& name : names) {
         shown.push_back(name->GetText());
